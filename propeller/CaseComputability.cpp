@@ -1,0 +1,57 @@
+#include "propeller/CaseComputability.h"
+
+#include "propeller/PropellerCase.h"
+#include "propeller/StationCount.h"
+#include "propeller/StationSweep.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Locale-free, like "%g": six significant digits.
+std::string Millimetres(double metres)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, metres * 1000.0,
+                                      std::chars_format::general, 6);
+    return std::string(buffer, result.ptr) + " mm";
+}
+
+std::string Count(double count)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, count);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::optional<std::string> WhyNotComputable(double diameter, double stationSpacing)
+{
+    if (!std::isfinite(stationSpacing))
+        return "The station spacing is not a finite number.";
+    if (!(stationSpacing >= kMinStationSpacing))
+        return "The station spacing of " + Millimetres(stationSpacing) +
+               " is too small; it must be at least 0.001 mm.";
+    if (!std::isfinite(diameter))
+        return "The diameter is not a finite number.";
+    if (!(diameter > 0.01))
+        return "The diameter of " + Millimetres(diameter) +
+               " is too small; it must be more than 10 mm.";
+
+    const double count = RequiredStationCount(diameter, stationSpacing);
+    const std::string inputs = "A diameter of " + Millimetres(diameter) +
+                               " at a station spacing of " + Millimetres(stationSpacing);
+    if (count > static_cast<double>(kMaxStations))
+        return inputs + " needs " + Count(count) + " blade stations; at most " +
+               Count(static_cast<double>(kMaxStations)) + " are possible.";
+    if (!(count >= 1.0))
+        return inputs + " gives no blade station; at least 1 is needed.";
+    return std::nullopt;
+}
+
+std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase)
+{
+    return WhyNotComputable(propellerCase.m_diameter, propellerCase.m_stationSpacing);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class CPropellerCase;
+
+// Smallest station spacing a case may have (m). Far below anything a design
+// uses, yet large enough that the walk to the first station stays short.
+inline constexpr double kMinStationSpacing = 1e-6;
+
+// Why a case from outside (a case file, a dialog, a command line) cannot be
+// computed and swept, as one sentence for the user; empty when it can.
+// Refused: a station spacing that is not a finite number of at least
+// 0.001 mm, a diameter that is not finite or is 10 mm or less, and inputs
+// that need fewer than 1 or more than 100 stations.
+std::optional<std::string> WhyNotComputable(double diameter, double stationSpacing);
+std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase);
