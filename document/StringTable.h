@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program's fixed texts, by number: report lines and formats, the default
+// case name, file names and messages. The single source for the report file,
+// the screen and the messages.
+enum class StringId : int {
+    Notice = 1,
+    Banner = 2,
+    ReportFileNameFormat = 5,
+    AtmosphereTitle = 16,
+    DensityAltitudeLine = 17,
+    PressureLine = 19,
+    SpeedOfSoundLine = 20,
+    KinematicViscosityLine = 21,
+    AirDensityLine = 22,
+    PressureAltitudeLine = 25,
+    RelativeHumidityLine = 26,
+    AirTemperatureLine = 27,
+    FlightTitle = 32,
+    DynamicPressureLine = 34,
+    ThrustPowerLine = 35,
+    EngineSpeedLine = 36,
+    DragAreaLine = 37,
+    AirspeedLine = 33,
+    StationHeader1 = 64,
+    StationHeader2 = 65,
+    PropellerTitle = 80,
+    DiameterLine = 81,
+    NumberOfBladesLine = 82,
+    AdvanceRatioLine = 83,
+    ThrustLoadingLine = 84,
+    ChordReynoldsLine = 85,
+    IdealEfficiencyLine = 86,
+    InflowPitchLine = 87,
+    EffectiveDiameterLine = 88,
+    FlightHelixPitchLine = 89,
+    ZeroLiftAoaLine = 90,
+    EffectiveAoaLine = 91,
+    AoaFromRefLine = 92,
+    DefaultCaseName = 130,
+
+    // File errors; %1 is the file's full path.
+    FileErrorGeneric = 61700,
+    FileErrorNotFound,
+    FileErrorBadPath,
+    FileErrorTooManyOpenFiles,
+    FileErrorAccessDenied,
+    FileErrorInvalidFile,
+    FileErrorDirectoryFull,
+    FileErrorBadSeek,
+    FileErrorHardIO,
+    FileErrorSharingViolation,
+    FileErrorLockViolation,
+    FileErrorDiskFull,
+    FileErrorEndOfFile,
+    UnexpectedFileFormat,
+    FailedToOpenDocument,
+    FailedToSaveDocument,
+    CaseCannotBeOpened,   // %1 the file, %2 the reason
+
+    TimeStampFormat = 61468,
+};
+
+// The text of an entry; every id above has one.
+std::string_view LoadString(StringId id);
+
+// Replaces %1, %2, ... in a message by the arguments, as message texts use them.
+std::string FormatMessage(std::string_view text, std::initializer_list<std::string_view> arguments);
