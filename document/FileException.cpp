@@ -52,7 +52,8 @@ CFileException::Cause CFileException::CauseFromErrno(int osError)
     case EPERM:
     case EROFS:
     case EISDIR:
-    case EEXIST: return accessDenied;
+    case EEXIST:
+    case ENOTEMPTY: return accessDenied;
     case EMFILE:
     case ENFILE: return tooManyOpenFiles;
     case ENOSPC:
