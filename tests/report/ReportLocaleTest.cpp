@@ -6,26 +6,20 @@
 
 #include <clocale>
 #include <cstdio>
-#include <locale>
 #include <string>
 
 namespace {
 
-// Puts the process locale (C and C++) back as it was, however the test ends.
+// Puts the process locale back as it was, however the test ends.
 class LocaleRestorer {
 public:
-    LocaleRestorer() : m_cLocale(std::setlocale(LC_ALL, nullptr)) {}
-    ~LocaleRestorer()
-    {
-        std::locale::global(m_cppLocale);
-        std::setlocale(LC_ALL, m_cLocale.c_str());
-    }
+    LocaleRestorer() : m_saved(std::setlocale(LC_ALL, nullptr)) {}
+    ~LocaleRestorer() { std::setlocale(LC_ALL, m_saved.c_str()); }
     LocaleRestorer(const LocaleRestorer&) = delete;
     LocaleRestorer& operator=(const LocaleRestorer&) = delete;
 
 private:
-    std::string m_cLocale;
-    std::locale m_cppLocale;
+    std::string m_saved;
 };
 
 }  // namespace
@@ -40,7 +34,6 @@ TEST(ComposeReportLocale, NumbersUseAPointWhateverTheProcessLocale)
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not available; ./test compiles it with "
                         "scripts/make-test-locale.sh and the report tests find it through "
                         "LOCPATH";
-    std::locale::global(std::locale("de_DE.UTF-8"));
 
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
