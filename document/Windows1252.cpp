@@ -69,7 +69,7 @@ std::string Utf8ToWindows1252(std::string_view text)
             ++i;
             continue;
         }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
         bool valid = true;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);

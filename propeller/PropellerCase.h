@@ -10,7 +10,7 @@
 // characteristics derived from them by Compute. The propeller delivers the
 // aircraft's drag (dynamic pressure times drag area) as thrust.
 //
-// Compute checks nothing; CheckCaseComputable (CaseComputability.h) tells
+// Compute checks nothing; WhyNotComputable (CaseComputability.h) tells
 // whether inputs from outside can be computed and swept.
 class CPropellerCase {
 public:
