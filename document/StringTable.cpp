@@ -66,6 +66,46 @@ std::string_view LoadString(StringId id)
     case StringId::CaseCannotBeOpened: return "%1 holds a case that cannot be computed. %2";
 
     case StringId::TimeStampFormat: return "%a  %d  %b  %I:%M  %p  %z";
+
+    case StringId::TemplateTitle: return "Blade template - full size (1:1)";
+    case StringId::TemplatePageNumber: return "Page %1 of %2";
+    case StringId::TemplateScaleNote:
+        return "Print at 100 % (no fit to page): this bar must measure 100 mm.";
+    case StringId::TemplateAxisLabel: return "axis, r = 0";
+    case StringId::TemplatePlanformCaption: return "Planform: the chord at each station";
+    case StringId::TemplatePlanformNote:
+        return "Leading edge up; the reference line (dash-dot) lies %1 % of the chord behind it.";
+    case StringId::TemplatePlanViewCaption:
+        return "Carving block, plan view: width = chord x cos(blade angle)";
+    case StringId::TemplatePlanViewNote:
+        return "Seen along the axis of rotation, leading edge up, about the same reference line.";
+    case StringId::TemplateSideViewCaption:
+        return "Carving block, side view: depth = chord x sin(blade angle)";
+    case StringId::TemplateSideViewNote:
+        return "Seen edge-on from the leading edge, front face up, about the same reference line.";
+    case StringId::TemplatePartNote:
+        return "Part %1 of %2, r = %3 to %4 mm: cut at the dashed edges and join the parts.";
+    case StringId::TemplateBlockSummary:
+        return "Carving block for one blade: %1 mm from the axis, %2 mm wide, %3 mm deep.";
+    case StringId::TemplateTableCaption:
+        return "Stations: lengths in mm, angles in degrees, radius from the axis";
+    case StringId::TemplateTableContinued: return "Stations (continued)";
+    case StringId::TemplateTableHeader1: return "Stn|Radius|Chord|Blade|Pitch|Plan|Side";
+    case StringId::TemplateTableHeader2: return "|||angle||width|depth";
+    case StringId::TemplateTableUnits: return "|mm|mm|deg|mm|mm|mm";
+    case StringId::TemplateBadPage:
+        return "The page size and the margin must be finite numbers of millimetres, the margin "
+               "not negative.";
+    case StringId::TemplatePageTooSmall:
+        return "A page of %1 x %2 mm with margins of %3 mm is too small for the blade template; "
+               "it needs at least %4 x %5 mm inside the margins.";
+    case StringId::TemplateBadChordFraction:
+        return "The part of the chord ahead of the reference line must be between 0 and 1.";
+    case StringId::TemplateNoStations: return "The case has no blade stations to draw.";
+    case StringId::TemplateStationNotFinite:
+        return "Station %1 has a value that is not a finite number; the blade cannot be drawn.";
+    case StringId::TemplateTooManyPages:
+        return "The blade template would need more than %1 pages; it is not drawn.";
     }
     throw std::logic_error("no string table entry " + std::to_string(static_cast<int>(id)));
 }

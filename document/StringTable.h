@@ -63,6 +63,32 @@ enum class StringId : int {
     CaseCannotBeOpened,   // %1 the file, %2 the reason
 
     TimeStampFormat = 61468,
+
+    // The full-size blade template; columns of the table headers are
+    // separated by '|'.
+    TemplateTitle = 62000,
+    TemplatePageNumber,        // %1 this page, %2 the page count
+    TemplateScaleNote,
+    TemplateAxisLabel,
+    TemplatePlanformCaption,
+    TemplatePlanformNote,      // %1 percent of the chord ahead of the reference line
+    TemplatePlanViewCaption,
+    TemplatePlanViewNote,
+    TemplateSideViewCaption,
+    TemplateSideViewNote,
+    TemplatePartNote,          // %1 part, %2 parts, %3 and %4 the radii (mm)
+    TemplateBlockSummary,      // %1 length, %2 width, %3 depth (mm)
+    TemplateTableCaption,
+    TemplateTableContinued,
+    TemplateTableHeader1,
+    TemplateTableHeader2,
+    TemplateTableUnits,
+    TemplateBadPage,
+    TemplatePageTooSmall,      // %1 x %2 the page, %3 the margin, %4 x %5 the room needed (mm)
+    TemplateBadChordFraction,
+    TemplateNoStations,
+    TemplateStationNotFinite,  // %1 the station's number
+    TemplateTooManyPages,      // %1 the most pages drawn
 };
 
 // The text of an entry; every id above has one.

@@ -1,0 +1,35 @@
+#include "drawing/TemplateStations.h"
+
+#include "document/StringTable.h"
+#include "document/TavrinDoc.h"
+#include "drawing/BladeTemplate.h"
+#include "report/UnitConstants.h"
+
+#include <cmath>
+#include <string>
+
+std::vector<TemplateStation> TemplateStations(const CTavrinDoc& document)
+{
+    std::vector<TemplateStation> stations;
+    const std::size_t count = document.ValidStationCount();
+    if (count == 0)
+        throw CBladeTemplateError(std::string(LoadString(StringId::TemplateNoStations)));
+    for (std::size_t i = 0; i < count; ++i) {
+        const CBladeStation& s = document.m_stations[i];
+        TemplateStation t;
+        t.number = static_cast<int>(i) + 1;
+        t.radius = s.m_radius * 1000.0;
+        t.chord = s.m_chord * 1000.0;
+        // As the report prints it: from the pitch and the radius.
+        t.bladeAngle = std::atan(s.m_pitch / (kTwoPi * s.m_radius)) * kRadiansToDegrees;
+        t.pitch = s.m_pitch * 1000.0;
+        t.planWidth = t.chord * std::cos(s.m_bladeAngle);
+        t.sideDepth = t.chord * std::fabs(std::sin(s.m_bladeAngle));
+        for (double value : {t.radius, t.chord, t.bladeAngle, t.pitch, t.planWidth, t.sideDepth})
+            if (!std::isfinite(value))
+                throw CBladeTemplateError(FormatMessage(LoadString(StringId::TemplateStationNotFinite),
+                                                        {std::to_string(t.number)}));
+        stations.push_back(t);
+    }
+    return stations;
+}
