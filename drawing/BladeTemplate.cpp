@@ -3,7 +3,7 @@
 #include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "document/Windows1252.h"
-#include "drawing/BladeViewSheet.h"
+#include "drawing/BladeViewParts.h"
 #include "drawing/PageFlow.h"
 #include "drawing/SheetTiles.h"
 #include "drawing/TemplateLayout.h"
@@ -104,7 +104,7 @@ double MostViewBlocksPerPage(double bodyHeight)
 // A piece of a view as laid onto a page: a part across the radius, or a
 // tile of one where the part is taller than a page.
 struct ViewPiece {
-    SheetTile tile;
+    DrawingSheet sheet;
     double fromRadius;
     double toRadius;
 };
@@ -123,7 +123,7 @@ DrawingSheet ViewBlock(const ViewPiece& piece, std::size_t number, std::size_t c
 {
     const bool inParts = count > 1;
     const double captionHeight = inParts ? kPartCaptionHeight : kViewCaptionHeight;
-    DrawingSheet block{width, captionHeight + piece.tile.sheet.height, {}};
+    DrawingSheet block{width, captionHeight + piece.sheet.height, {}};
     AddLine(block, 3.2, caption, kCaptionSize, true);
     AddLine(block, 7.0, note, kNoteSize, false);
     if (inParts)
@@ -132,7 +132,7 @@ DrawingSheet ViewBlock(const ViewPiece& piece, std::size_t number, std::size_t c
                               {std::to_string(number), std::to_string(count),
                                Millimetres(piece.fromRadius), Millimetres(piece.toRadius)}),
                 kNoteSize, false);
-    Place(block, piece.tile.sheet, {0.0, captionHeight});
+    Place(block, piece.sheet, {0.0, captionHeight});
     return block;
 }
 
@@ -214,7 +214,7 @@ Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOption
     for (std::size_t i = 0; i < views.size(); ++i) {
         std::vector<ViewPiece> pieces;
         for (const BladeViewPart& part : views[i])
-            for (SheetTile& tile : TileSheet(part.sheet, tileWidth, tileHeight))
+            for (DrawingSheet& tile : TileSheet(part.sheet, tileWidth, tileHeight))
                 pieces.push_back({std::move(tile), part.fromRadius, part.toRadius});
         const std::string caption(LoadString(kViews[i].caption));
         const std::string note = FormatMessage(LoadString(kViews[i].note), {percentAhead});

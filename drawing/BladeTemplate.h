@@ -38,7 +38,7 @@ inline constexpr std::size_t kMaxTemplatePages = 100;
 // before (repeated at the tip) are drawn once and listed each.
 //
 // Throws CBladeTemplateError for a page format that is not finite or leaves
-// less than 120 x 96 mm inside the margins, a fraction outside 0..1, a
+// less than 121 x 97 mm inside the margins, a fraction outside 0..1, a
 // document without stations or with a value that is not finite, or a
 // template that would need more than kMaxTemplatePages pages.
 Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOptions& options = {});

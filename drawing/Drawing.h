@@ -10,7 +10,12 @@
 // the same primitives in order, so what is printed is what is exported.
 //
 // Coordinates are millimetres from the top-left corner of the sheet they
-// belong to, x to the right and y downward.
+// belong to, x to the right and y downward. A renderer is one loop over a
+// page's items after scaling millimetres to its device: a polyline is a pen
+// of strokeWidth with round caps and joins and DashPattern(style), drawn
+// open or closed and never filled; a text is drawn from its baseline anchor
+// in a monospaced font of size (an em height in mm), aligned by the font's
+// own metrics as align says.
 struct DrawPoint {
     double x = 0.0;  // mm
     double y = 0.0;  // mm

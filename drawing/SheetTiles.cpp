@@ -53,18 +53,18 @@ double TileCount(const DrawingSheet& sheet, double maxWidth, double maxHeight)
            std::max(1.0, std::ceil(sheet.height / maxHeight));
 }
 
-std::vector<SheetTile> TileSheet(const DrawingSheet& sheet, double maxWidth, double maxHeight)
+std::vector<DrawingSheet> TileSheet(const DrawingSheet& sheet, double maxWidth, double maxHeight)
 {
     if (!(TileCount(sheet, maxWidth, maxHeight) <= 1e6))
         throw std::logic_error("a sheet cut into too many tiles");
     const std::size_t columns = Parts(sheet.width, maxWidth);
     const std::size_t rows = Parts(sheet.height, maxHeight);
     if (columns == 1 && rows == 1)
-        return {SheetTile{sheet, {0.0, 0.0, sheet.width, sheet.height}, 0}};
+        return {sheet};
 
     const double width = sheet.width / static_cast<double>(columns);
     const double height = sheet.height / static_cast<double>(rows);
-    std::vector<SheetTile> tiles;
+    std::vector<DrawingSheet> tiles;
     for (std::size_t row = 0; row < rows; ++row) {
         for (std::size_t column = 0; column < columns; ++column) {
             const double left = width * static_cast<double>(column);
@@ -96,7 +96,7 @@ std::vector<SheetTile> TileSheet(const DrawingSheet& sheet, double maxWidth, dou
                 part.items.push_back(CutLine({0.0, 0.0}, {part.width, 0.0}));
             if (row + 1 < rows)
                 part.items.push_back(CutLine({0.0, part.height}, {part.width, part.height}));
-            tiles.push_back(SheetTile{std::move(part), cell, tiles.size()});
+            tiles.push_back(std::move(part));
         }
     }
     return tiles;

@@ -66,7 +66,6 @@ void AppendText(std::string& svg, const DrawText& text)
 
 std::string EscapeXml(std::string_view utf8)
 {
-    std::u32string kept;
     std::string out;
     for (char32_t c : DecodeUtf8(utf8)) {
         switch (c) {
@@ -78,8 +77,8 @@ std::string EscapeXml(std::string_view utf8)
         default: break;
         }
         const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
-        kept.assign(1, allowed ? c : kReplacementCharacter);
-        out += EncodeUtf8(kept);
+        const char32_t kept = allowed ? c : kReplacementCharacter;
+        out += EncodeUtf8(std::u32string_view(&kept, 1));
     }
     return out;
 }

@@ -18,6 +18,7 @@ constexpr std::size_t kColumns = 7;
 // Right ends of the columns from the table's left edge (mm); the table fits
 // into kMinInnerWidth.
 constexpr std::array<double, kColumns> kColumnRight = {8.0, 25.0, 42.0, 59.0, 76.0, 93.0, 110.0};
+static_assert(kColumnRight.back() <= kMinInnerWidth);
 constexpr double kCaptionHeight = 6.0;
 constexpr double kHeaderRowPitch = 3.6;
 constexpr double kRowPitch = 4.2;

@@ -1,4 +1,4 @@
-#include "drawing/BladeViewSheet.h"
+#include "drawing/BladeViewParts.h"
 
 #include "document/StringTable.h"
 #include "drawing/ClipPolyline.h"
