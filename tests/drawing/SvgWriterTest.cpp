@@ -3,6 +3,7 @@
 #include "drawing/SvgWriter.h"
 #include "tests/drawing/SvgScan.h"
 #include "tests/drawing/TemplateCases.h"
+#include "tests/support/LocaleRestorer.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ bool HaveXmllint()
 {
     return std::system("command -v xmllint >/dev/null 2>&1") == 0;
 }
-
-// Puts the process locale back as it was, however the test ends.
-class LocaleRestorer {
-public:
-    LocaleRestorer() : m_saved(std::setlocale(LC_ALL, nullptr)) {}
-    ~LocaleRestorer() { std::setlocale(LC_ALL, m_saved.c_str()); }
-    LocaleRestorer(const LocaleRestorer&) = delete;
-    LocaleRestorer& operator=(const LocaleRestorer&) = delete;
-
-private:
-    std::string m_saved;
-};
 
 }  // namespace
 

@@ -1,28 +1,13 @@
 #include "document/TavrinDoc.h"
 #include "report/ComposeReport.h"
 #include "report/ReportText.h"
+#include "tests/support/LocaleRestorer.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdio>
 #include <string>
-
-namespace {
-
-// Puts the process locale back as it was, however the test ends.
-class LocaleRestorer {
-public:
-    LocaleRestorer() : m_saved(std::setlocale(LC_ALL, nullptr)) {}
-    ~LocaleRestorer() { std::setlocale(LC_ALL, m_saved.c_str()); }
-    LocaleRestorer(const LocaleRestorer&) = delete;
-    LocaleRestorer& operator=(const LocaleRestorer&) = delete;
-
-private:
-    std::string m_saved;
-};
-
-}  // namespace
 
 TEST(ComposeReportLocale, NumbersUseAPointWhateverTheProcessLocale)
 {
