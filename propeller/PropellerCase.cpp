@@ -2,12 +2,13 @@
 
 #include "propeller/StationCount.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kCelsiusToKelvin = 273.15;
 // 2 ln 2 to ten digits, as the tip-loss estimate has always used it.
 constexpr double kTipLossConstant = 1.386294361;
@@ -16,6 +17,30 @@ constexpr double kTipLossConstant = 1.386294361;
 CPropellerCase::CPropellerCase()
 {
     Compute();
+}
+
+bool CPropellerCase::AirUnchanged() const
+{
+    return m_airMemoValid &&
+           std::bit_cast<std::uint64_t>(m_pressureAltitude) == m_airMemo.pressureAltitude &&
+           std::bit_cast<std::uint64_t>(m_temperature) == m_airMemo.temperature &&
+           std::bit_cast<std::uint64_t>(m_relativeHumidity) == m_airMemo.relativeHumidity &&
+           std::memcmp(&m_atmResults, &m_airMemo.results, sizeof m_atmResults) == 0;
+}
+
+void CPropellerCase::ComputeAir()
+{
+    m_atmosphere.SetPressureAltitude(m_pressureAltitude);
+    m_atmosphere.SetTemperature(m_temperature + kCelsiusToKelvin);
+    m_atmosphere.SetRelativeHumidity(m_relativeHumidity);
+    m_atmosphere.ComputeEnglishUnits();
+    m_atmosphere.GetResults(m_atmResults);
+
+    m_airMemo.pressureAltitude = std::bit_cast<std::uint64_t>(m_pressureAltitude);
+    m_airMemo.temperature = std::bit_cast<std::uint64_t>(m_temperature);
+    m_airMemo.relativeHumidity = std::bit_cast<std::uint64_t>(m_relativeHumidity);
+    m_airMemo.results = m_atmResults;
+    m_airMemoValid = true;
 }
 
 void CPropellerCase::Compute()
@@ -28,11 +53,8 @@ void CPropellerCase::Compute()
     }
 
     // 2.-3. The air.
-    m_atmosphere.SetPressureAltitude(m_pressureAltitude);
-    m_atmosphere.SetTemperature(m_temperature + kCelsiusToKelvin);
-    m_atmosphere.SetRelativeHumidity(m_relativeHumidity);
-    m_atmosphere.ComputeEnglishUnits();
-    m_atmosphere.GetResults(m_atmResults);
+    if (!AirUnchanged())
+        ComputeAir();
     m_inverseKinematicViscosity = 1.0 / m_atmResults.kinematicViscosity;
     m_speedOfSound = m_atmResults.speedOfSound;
     m_density = m_atmResults.densityKgM3;

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The case's conversion of angles pending in degrees to radians.
+inline constexpr double kRadiansPerDegree = 0.017453292519943295;
+
 // One design case: the inputs (public, written directly by the input
 // commands and the case file reader) and the flight and propeller
 // characteristics derived from them by Compute. The propeller delivers the
@@ -25,6 +28,10 @@ public:
 
     // Converts angles pending in degrees, drives the atmosphere, refreshes
     // m_atmResults and every derived field below, in a fixed order.
+    // The atmosphere depends only on the pressure altitude, the temperature
+    // and the humidity: when all three are bit for bit those of this case's
+    // previous Compute (and m_atmResults is still what that Compute left),
+    // its steps are skipped and m_atmResults kept, which gives the same bits.
     void Compute();
 
     // Inputs. Angles are in radians except while m_anglesInDegrees is set.
@@ -64,4 +71,18 @@ public:
 
     CAtmosphere m_atmosphere;                 // owned, built with the case
     AtmosphereResults m_atmResults;           // as of the last Compute
+
+private:
+    // What the atmosphere was last computed from and what it gave, as bits.
+    struct AirMemo {
+        std::uint64_t pressureAltitude = 0;
+        std::uint64_t temperature = 0;
+        std::uint64_t relativeHumidity = 0;
+        AtmosphereResults results;
+    };
+    bool AirUnchanged() const;
+    void ComputeAir();
+
+    bool m_airMemoValid = false;
+    AirMemo m_airMemo;
 };

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-std::size_t SweepStations(const CPropellerCase& c, StationTable& stations)
+std::size_t SweepRadii(const CPropellerCase& c, StationRadii& radii)
 {
     const double tipRadius = c.m_diameter * 0.5;
     const double spacing = c.m_stationSpacing;
-    const std::size_t count = std::min<std::size_t>(c.m_numStations, stations.size());
+    const std::size_t count = std::min<std::size_t>(c.m_numStations, radii.size());
     if (count == 0)
         return 0;
 
@@ -20,9 +20,18 @@ std::size_t SweepStations(const CPropellerCase& c, StationTable& stations)
         if (r > tipRadius)
             r = tipRadius;
         if (r > 0.005) {
-            stations[i].Compute(r, c);
+            radii[i] = r;
             ++i;
         }
     } while (i < count && ++steps < kMaxSweepSteps);
     return i;
+}
+
+std::size_t SweepStations(const CPropellerCase& c, StationTable& stations)
+{
+    StationRadii radii;
+    const std::size_t count = SweepRadii(c, radii);
+    for (std::size_t i = 0; i < count; ++i)
+        stations[i].Compute(radii[i], c);
+    return count;
 }

@@ -21,3 +21,9 @@ inline constexpr std::size_t kMaxSweepSteps = 1'000'000;
 // Never writes past the table and always terminates; returns the number of
 // records computed (the case's count when the case is computable).
 std::size_t SweepStations(const CPropellerCase& propellerCase, StationTable& stations);
+
+// The radii (m) of the records SweepStations computes, in their order, by the
+// same walk; returns how many. For a figure of one station, such as the tip,
+// without computing the others.
+using StationRadii = std::array<double, kMaxStations>;
+std::size_t SweepRadii(const CPropellerCase& propellerCase, StationRadii& radii);

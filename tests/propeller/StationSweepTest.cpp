@@ -151,3 +151,19 @@ TEST(SweepStations, TerminatesInBoundsForAnyInputWhatsoever)
         EXPECT_LE(SweepStations(c, stations), kMaxStations);
     }
 }
+
+TEST(SweepRadii, SameWalkAsTheStationTable)
+{
+    const double cases[][2] = {{0.17, 0.005}, {0.17, 0.003}, {0.21, 0.001}, {0.05, 0.025},
+                               {0.0111, 0.0007}, {0.3, 0.0015}, {0.5, 0.001}, {0.17, 0.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k[0] << " at " << k[1]);
+        const CPropellerCase c = CaseWith(k[0], k[1]);
+        StationTable stations;
+        StationRadii radii;
+        const std::size_t count = SweepStations(c, stations);
+        ASSERT_EQ(SweepRadii(c, radii), count);
+        for (std::size_t i = 0; i < count; ++i)
+            EXPECT_EQ(radii[i], stations[i].m_radius) << "station " << i;
+    }
+}
