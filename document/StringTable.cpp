@@ -106,6 +106,11 @@ std::string_view LoadString(StringId id)
         return "Station %1 has a value that is not a finite number; the blade cannot be drawn.";
     case StringId::TemplateTooManyPages:
         return "The blade template would need more than %1 pages; it is not drawn.";
+
+    case StringId::EnterNumber: return "Please enter a number.";
+    case StringId::EnterNumberInRange: return "Please enter a number between %1 and %2.";
+    case StringId::EnterPositiveInteger: return "Please enter a positive integer.";
+    case StringId::EnterIntegerInRange: return "Please enter an integer between %1 and %2.";
     }
     throw std::logic_error("no string table entry " + std::to_string(static_cast<int>(id)));
 }

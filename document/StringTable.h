@@ -89,6 +89,12 @@ enum class StringId : int {
     TemplateNoStations,
     TemplateStationNotFinite,  // %1 the station's number
     TemplateTooManyPages,      // %1 the most pages drawn
+
+    // Input field messages; %1 and %2 are the field's bounds.
+    EnterNumber = 61800,
+    EnterNumberInRange,
+    EnterPositiveInteger,
+    EnterIntegerInRange,
 };
 
 // The text of an entry; every id above has one.
