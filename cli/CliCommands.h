@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cli/NewCase.h"
+
+#include <stdexcept>
+#include <string>
+
+struct InputFieldInfo;
+
+// The tool's exit statuses.
+enum ExitStatus : int {
+    kExitSuccess = 0,
+    kExitFailure = 1,  // a file could not be read or written, a case not computed
+    kExitRefused = 2,  // a usage error or a value the input rules refuse
+};
+
+// Ends a command: the status and the message for the standard error stream.
+class CliError : public std::runtime_error {
+public:
+    CliError(ExitStatus status, const std::string& message)
+        : std::runtime_error(message), m_status(status)
+    {
+    }
+    ExitStatus m_status;
+};
+
+// The commands. Each writes its result to the standard output (or to
+// outputPath where it has one), throws CliError on failure and returns the
+// exit status. An empty casePath means the default case.
+ExitStatus ReportCommand(const std::string& casePath, const std::string& outputPath);
+ExitStatus JsonCommand(const std::string& casePath);
+ExitStatus CsvCommand(const std::string& casePath);
+ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
+                      const CaseEntries& entries);
+ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
+                        const std::string& step, const std::string& casePath);
+
+// Writes bytes to the standard output; CliError when that fails.
+void WriteStandardOutput(std::string_view bytes);
+void FlushStandardOutput();

@@ -1,0 +1,127 @@
+#include "cli/DesignSweep.h"
+
+#include "cli/NumberText.h"
+#include "document/StringTable.h"
+#include "input/InputFields.h"
+#include "propeller/BladeStation.h"
+#include "propeller/CaseComputability.h"
+#include "propeller/PropellerCase.h"
+#include "propeller/StationSweep.h"
+#include "report/UnitConstants.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t kFlushSize = 1 << 16;
+
+std::string NumberMessage(std::string_view what)
+{
+    return std::string(what) + ": " + std::string(LoadString(StringId::EnterNumber));
+}
+
+// The Mach number of the case's last station record, the one nearest the tip.
+double OutermostStationMach(const CPropellerCase& c)
+{
+    StationRadii radii;
+    const std::size_t count = SweepRadii(c, radii);
+    if (count == 0)
+        return std::nan("");
+    CBladeStation station;
+    station.Compute(radii[count - 1], c);
+    return station.m_mach;
+}
+
+void AppendRow(std::string& out, double value, const CPropellerCase& c)
+{
+    // The figures as the report derives them.
+    const double figures[] = {
+        value,
+        kPi * c.m_speedRatio,
+        c.m_thrustLoading,
+        c.m_idealEfficiency,
+        c.m_effectiveDiameterRatio * c.m_diameter * 1000.0,
+        c.m_dynamicPressure * c.m_airspeed * c.m_dragArea,
+        OutermostStationMach(c),
+    };
+    for (const double figure : figures) {
+        AppendShortest(out, figure);
+        out += ',';
+    }
+    out += std::to_string(c.m_numStations);
+    out += '\n';
+}
+
+}  // namespace
+
+SweepRangeResult ReadSweepRange(std::string_view fromText, std::string_view toText,
+                                std::string_view stepText)
+{
+    const std::optional<double> from = ReadDecimalNumber(fromText);
+    const std::optional<double> to = ReadDecimalNumber(toText);
+    const std::optional<double> step = ReadDecimalNumber(stepText);
+    if (!from)
+        return {std::nullopt, NumberMessage("FROM")};
+    if (!to)
+        return {std::nullopt, NumberMessage("TO")};
+    if (!step)
+        return {std::nullopt, NumberMessage("STEP")};
+    if (!(*step > 0.0))
+        return {std::nullopt, "STEP must be more than 0."};
+    if (!(*to >= *from))
+        return {std::nullopt, "TO must not be less than FROM."};
+    const double steps = (*to - *from) / *step;
+    if (!(steps < kMaxSweepValues))
+        return {std::nullopt, "FROM " + std::string(fromText) + " to TO " + std::string(toText) +
+                                  " in steps of " + std::string(stepText) +
+                                  " are too many values; a sweep has at most " +
+                                  FormatDoubleField(kMaxSweepValues) + "."};
+    return {SweepRange{*from, *to, *step}, {}};
+}
+
+std::string SweepHeader(const InputFieldInfo& input)
+{
+    return std::string(input.option) +
+           ",advance_ratio,thrust_loading,ideal_efficiency,effective_diameter_mm,"
+           "thrust_power_w,tip_mach,stations";
+}
+
+SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& input,
+                            const SweepRange& range, const TextSink& out, const TextSink& errors)
+{
+    // Rounding may leave the quotient just below a whole number of steps;
+    // the last value then still counts and is read as TO's 15 digits.
+    const double quotient = (range.to - range.from) / range.step;
+    const auto last = static_cast<std::size_t>(std::floor(quotient * (1.0 + 1e-12) + 1e-9));
+
+    CPropellerCase c = start;
+    SweepOutcome outcome;
+    std::string text = SweepHeader(input) + '\n';
+    for (std::size_t k = 0; k <= last; ++k) {
+        const double raw = range.from + static_cast<double>(k) * range.step;
+        const std::string entry = FormatDoubleField(raw);
+        const FieldResult<double> read = ReadInputField(input, entry);
+        std::optional<std::string> refusal;
+        if (!read) {
+            refusal = read.message;
+        } else {
+            WriteEntryValue(c, input, *read.value);
+            refusal = WhyNotComputable(c);
+        }
+        if (refusal) {
+            ++outcome.skipped;
+            errors(std::string(input.option) + " " + entry + ": " + *refusal + '\n');
+            continue;
+        }
+
+        c.Compute();
+        AppendRow(text, *read.value, c);
+        ++outcome.rows;
+        if (text.size() >= kFlushSize) {
+            out(text);
+            text.clear();
+        }
+    }
+    out(text);
+    return outcome;
+}

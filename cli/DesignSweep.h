@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CPropellerCase;
+struct InputFieldInfo;
+
+// A design sweep: one input varied from a first to a last value in equal
+// steps, in the dialogs' units, with the overall figures of each case.
+struct SweepRange {
+    double from;
+    double to;
+    double step;
+};
+
+// The most values one sweep may have.
+inline constexpr double kMaxSweepValues = 10'000'000;
+
+// Reads FROM, TO and STEP by the input rules' number syntax. A message
+// ("FROM: Please enter a number.", or what is wrong with the three
+// together) when they do not make a sweep: STEP must be positive, TO not
+// below FROM, and at most kMaxSweepValues values.
+struct SweepRangeResult {
+    std::optional<SweepRange> range;
+    std::string message;
+};
+SweepRangeResult ReadSweepRange(std::string_view from, std::string_view to, std::string_view step);
+
+// The column names: the input's command-line name, then the figures.
+std::string SweepHeader(const InputFieldInfo& input);
+
+// Where the sweep's text goes: the CSV lines, and one line for each skipped value.
+using TextSink = std::function<void(std::string_view)>;
+
+struct SweepOutcome {
+    std::size_t rows = 0;     // cases computed
+    std::size_t skipped = 0;  // values the input rules refused, or uncomputable cases
+};
+
+// Value k is FROM + k STEP written as a dialog shows a value ("%.*g" at
+// precision 15, so that steps like 0.1 give 50.3, not 50.300000000000004)
+// and read back by the input's own rule: what the sweep computes is what a
+// person could type. Each accepted value goes into a copy of the start case,
+// whose other inputs stay as they are; a value the rule refuses, or that
+// makes a case that cannot be computed, is skipped with a line "<input> <text>:
+// <reason>" on the error sink. Writes the header and one CSV row per case:
+// the value, the advance ratio, thrust loading, ideal efficiency, effective
+// diameter (mm), thrust power (W), the Mach number of the outermost station
+// and the number of stations.
+SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& input,
+                            const SweepRange& range, const TextSink& out, const TextSink& errors);

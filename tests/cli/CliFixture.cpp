@@ -1,0 +1,26 @@
+#include "tests/cli/CliFixture.h"
+
+#include "storage/CaseFiles.h"
+
+std::unique_ptr<CTavrinDoc> CliTest::Opened(const std::string& path)
+{
+    auto document = std::make_unique<CTavrinDoc>();
+    ReadCaseFile(*document, path);
+    return document;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
