@@ -6,9 +6,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #ifndef TAVRA_VERSION
@@ -62,6 +64,137 @@ void ReportError(const std::string& prefix, const std::string& message)
     }
 }
 
+// What a command runs once the command line is parsed.
+using Runner = std::function<ExitStatus()>;
+
+// Each command's options live in a record its callback keeps.
+void AddReport(CLI::App& app, Runner& run)
+{
+    struct Arguments {
+        std::string casePath, outputPath;
+    };
+    auto args = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand(
+        "report", "Writes the text report of a case, as the text report file holds it.");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command
+        ->add_option("-o,--output", args->outputPath,
+                     "write to FILE instead of the standard output")
+        ->type_name("FILE");
+    command->callback(
+        [args, &run] { run = [args] { return ReportCommand(args->casePath, args->outputPath); }; });
+}
+
+void AddJson(CLI::App& app, Runner& run)
+{
+    auto casePath = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand(
+        "json", "Writes a case as JSON: inputs, derived characteristics, atmosphere, stations.");
+    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->callback([casePath, &run] { run = [casePath] { return JsonCommand(*casePath); }; });
+}
+
+void AddCsv(CLI::App& app, Runner& run)
+{
+    auto casePath = std::make_shared<std::string>();
+    CLI::App* command =
+        app.add_subcommand("csv", "Writes the blade station table of a case as CSV.");
+    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->callback([casePath, &run] { run = [casePath] { return CsvCommand(*casePath); }; });
+}
+
+void AddNew(CLI::App& app, Runner& run)
+{
+    struct Arguments {
+        std::string outPath, fromPath, name;
+        CLI::Option* nameOption = nullptr;
+        std::array<std::string, kInputFieldCount> texts;
+        std::array<CLI::Option*, kInputFieldCount> options{};
+    };
+    auto args = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand(
+        "new", "Writes a case file from the default case (or --from a case file) with the "
+               "inputs given, in the units of the input dialogs. Inputs not given keep their "
+               "exact values.");
+    command->add_option("OUT", args->outPath, "the case file to write; an existing one is replaced")
+        ->required()
+        ->type_name("OUT.tvr");
+    command->add_option("--from", args->fromPath, "start from this case file")
+        ->type_name("CASE.tvr");
+    args->nameOption = command->add_option("--name", args->name, "case name")->type_name("TEXT");
+    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
+        const InputFieldInfo& info = FieldInfo(kInputOptions[i].field);
+        args->options[i] = command
+                               ->add_option("--" + std::string(info.option), args->texts[i],
+                                            InputHelp(kInputOptions[i]))
+                               ->type_name(kInputOptions[i].placeholder);
+    }
+    command->callback([args, &run] {
+        run = [args] {
+            CaseEntries entries;
+            if (args->nameOption->count() > 0)
+                entries.name = args->name;
+            for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
+                if (args->options[i]->count() > 0)
+                    entries.entries.emplace_back(&FieldInfo(kInputOptions[i].field),
+                                                 args->texts[i]);
+            }
+            return NewCommand(args->outPath, args->fromPath, entries);
+        };
+    });
+}
+
+void AddSweep(CLI::App& app, Runner& run)
+{
+    struct Arguments {
+        std::string input, from, to, step, casePath;
+    };
+    auto args = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand(
+        "sweep", "Varies one input from FROM to TO in steps of STEP and writes, as CSV, the "
+                 "overall figures of each case. Values the input rules refuse, and cases "
+                 "that cannot be computed, are named on the standard error and skipped "
+                 "(exit status 2). Columns: the input, advance_ratio, thrust_loading, "
+                 "ideal_efficiency, effective_diameter_mm, thrust_power_w, tip_mach (of the "
+                 "outermost station), stations.");
+    std::string inputNames;
+    for (const InputFieldInfo& info : InputFields())
+        inputNames += (inputNames.empty() ? "" : ", ") + std::string(info.option);
+    command->add_option("INPUT", args->input, "the input, as new names it: " + inputNames)
+        ->required()
+        ->type_name("NAME");
+    command->add_option("FROM", args->from, "first value, in the input's unit as new takes it")
+        ->required()
+        ->type_name("NUMBER");
+    command->add_option("TO", args->to, "last value")->required()->type_name("NUMBER");
+    command->add_option("STEP", args->step, "step, more than 0")->required()->type_name("NUMBER");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->callback([args, &run] {
+        run = [args] {
+            return SweepCommand(args->input, args->from, args->to, args->step, args->casePath);
+        };
+    });
+}
+
+// CLI11 would only say that a command is missing; this names the word it did not know.
+bool RefuseUnknownCommand(const CLI::App& app, int argc, const char* const* argv)
+{
+    if (argc < 2 || argv[1][0] == '-')
+        return false;
+    const std::string first = argv[1];
+    std::string names;
+    bool known = false;
+    for (const CLI::App* command : app.get_subcommands({})) {
+        names += (names.empty() ? "" : ", ") + command->get_name();
+        known = known || command->get_name() == first;
+    }
+    if (known)
+        return false;
+    std::fprintf(stderr, "tavra-cli: unknown command %s; the commands are %s.\n%s\n", first.c_str(),
+                 names.c_str(), "Run with --help for more information.");
+    return true;
+}
+
 }  // namespace
 
 int RunTavraCli(int argc, const char* const* argv)
@@ -74,102 +207,19 @@ int RunTavraCli(int argc, const char* const* argv)
     app.footer("Exit status: 0 success, 1 a file or computation error, 2 a usage error or a "
                "refused value. Run tavra-cli COMMAND --help for a command's options.\n");
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return "tavra-cli: " + std::string(error.what()) + "\nRun with --help for more information.\n";
+        return "tavra-cli: " + std::string(error.what()) +
+               "\nRun with --help for more information.\n";
     });
 
-    std::function<ExitStatus()> run;
+    Runner run;
+    AddReport(app, run);
+    AddJson(app, run);
+    AddCsv(app, run);
+    AddNew(app, run);
+    AddSweep(app, run);
 
-    std::string reportCase, reportOutput;
-    CLI::App* report = app.add_subcommand(
-        "report", "Writes the text report of a case, as the text report file holds it.");
-    report->add_option("CASE", reportCase, kCaseHelp)->type_name("CASE.tvr");
-    report->add_option("-o,--output", reportOutput, "write to FILE instead of the standard output")
-        ->type_name("FILE");
-    report->callback([&] { run = [&] { return ReportCommand(reportCase, reportOutput); }; });
-
-    std::string jsonCase;
-    CLI::App* json = app.add_subcommand(
-        "json", "Writes a case as JSON: inputs, derived characteristics, atmosphere, stations.");
-    json->add_option("CASE", jsonCase, kCaseHelp)->type_name("CASE.tvr");
-    json->callback([&] { run = [&] { return JsonCommand(jsonCase); }; });
-
-    std::string csvCase;
-    CLI::App* csv = app.add_subcommand("csv", "Writes the blade station table of a case as CSV.");
-    csv->add_option("CASE", csvCase, kCaseHelp)->type_name("CASE.tvr");
-    csv->callback([&] { run = [&] { return CsvCommand(csvCase); }; });
-
-    std::string newOut, newFrom, newName;
-    std::array<std::string, kInputFieldCount> newTexts;
-    std::array<CLI::Option*, kInputFieldCount> newOptions{};
-    CLI::App* create = app.add_subcommand(
-        "new", "Writes a case file from the default case (or --from a case file) with the "
-               "inputs given, in the units of the input dialogs. Inputs not given keep their "
-               "exact values.");
-    create->add_option("OUT", newOut, "the case file to write; an existing one is replaced")
-        ->required()
-        ->type_name("OUT.tvr");
-    create->add_option("--from", newFrom, "start from this case file")->type_name("CASE.tvr");
-    CLI::Option* nameOption =
-        create->add_option("--name", newName, "case name")->type_name("TEXT");
-    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
-        const InputFieldInfo& info = FieldInfo(kInputOptions[i].field);
-        newOptions[i] = create->add_option("--" + std::string(info.option), newTexts[i],
-                                           InputHelp(kInputOptions[i]))
-                            ->type_name(kInputOptions[i].placeholder);
-    }
-    create->callback([&] {
-        run = [&] {
-            CaseEntries entries;
-            if (nameOption->count() > 0)
-                entries.name = newName;
-            for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
-                if (newOptions[i]->count() > 0)
-                    entries.entries.emplace_back(&FieldInfo(kInputOptions[i].field), newTexts[i]);
-            }
-            return NewCommand(newOut, newFrom, entries);
-        };
-    });
-
-    std::string sweepInput, sweepFrom, sweepTo, sweepStep, sweepCase;
-    CLI::App* sweep = app.add_subcommand(
-        "sweep", "Varies one input from FROM to TO in steps of STEP and writes, as CSV, the "
-                 "overall figures of each case. Values the input rules refuse, and cases "
-                 "that cannot be computed, are named on the standard error and skipped "
-                 "(exit status 2). Columns: the input, advance_ratio, thrust_loading, "
-                 "ideal_efficiency, effective_diameter_mm, thrust_power_w, tip_mach (of the "
-                 "outermost station), stations.");
-    std::string inputNames;
-    for (const InputFieldInfo& info : InputFields())
-        inputNames += (inputNames.empty() ? "" : ", ") + std::string(info.option);
-    sweep->add_option("INPUT", sweepInput, "the input, as new names it: " + inputNames)
-        ->required()
-        ->type_name("NAME");
-    sweep->add_option("FROM", sweepFrom, "first value, in the input's unit as new takes it")
-        ->required()
-        ->type_name("NUMBER");
-    sweep->add_option("TO", sweepTo, "last value")->required()->type_name("NUMBER");
-    sweep->add_option("STEP", sweepStep, "step, more than 0")->required()->type_name("NUMBER");
-    sweep->add_option("CASE", sweepCase, kCaseHelp)->type_name("CASE.tvr");
-    sweep->callback([&] {
-        run = [&] { return SweepCommand(sweepInput, sweepFrom, sweepTo, sweepStep, sweepCase); };
-    });
-
-    // CLI11 would only say that a command is missing.
-    if (argc > 1 && argv[1][0] != '-') {
-        const std::string first = argv[1];
-        std::string names;
-        bool known = false;
-        for (const CLI::App* command : app.get_subcommands({})) {
-            names += (names.empty() ? "" : ", ") + command->get_name();
-            known = known || command->get_name() == first;
-        }
-        if (!known) {
-            std::fprintf(stderr, "tavra-cli: unknown command %s; the commands are %s.\n%s\n",
-                         first.c_str(), names.c_str(), "Run with --help for more information.");
-            return kExitRefused;
-        }
-    }
-
+    if (RefuseUnknownCommand(app, argc, argv))
+        return kExitRefused;
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -178,7 +228,7 @@ int RunTavraCli(int argc, const char* const* argv)
 
     const std::string command = app.get_subcommands().front()->get_name();
     try {
-        ExitStatus status = run();
+        const ExitStatus status = run();
         FlushStandardOutput();
         return status;
     } catch (const CliError& error) {

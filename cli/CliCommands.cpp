@@ -43,8 +43,8 @@ void WriteFile(const std::string& path, std::string_view bytes)
 
 [[noreturn]] void StandardOutputFailed(int error)
 {
-    throw CliError(kExitFailure, std::string("cannot write to the standard output: ") +
-                                     std::strerror(error));
+    throw CliError(kExitFailure,
+                   std::string("cannot write to the standard output: ") + std::strerror(error));
 }
 
 }  // namespace
@@ -111,7 +111,8 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
         std::string names;
         for (const InputFieldInfo& info : InputFields())
             names += (names.empty() ? "" : ", ") + std::string(info.option);
-        throw CliError(kExitRefused, "INPUT " + input + " is not an input; it is one of " + names + ".");
+        throw CliError(kExitRefused,
+                       "INPUT " + input + " is not an input; it is one of " + names + ".");
     }
     const SweepRangeResult range = ReadSweepRange(from, to, step);
     if (!range.range)
@@ -119,7 +120,8 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
 
     const auto document = OpenCase(casePath);
     const SweepOutcome outcome = RunDesignSweep(
-        document->m_case, *field, *range.range, [](std::string_view text) { WriteStandardOutput(text); },
+        document->m_case, *field, *range.range,
+        [](std::string_view text) { WriteStandardOutput(text); },
         [](std::string_view text) {
             std::fputs("tavra-cli sweep: ", stderr);
             std::fwrite(text.data(), 1, text.size(), stderr);

@@ -9,6 +9,7 @@
 #include "propeller/StationSweep.h"
 #include "report/UnitConstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,6 +67,8 @@ SweepRangeResult ReadSweepRange(std::string_view fromText, std::string_view toTe
         return {std::nullopt, NumberMessage("TO")};
     if (!step)
         return {std::nullopt, NumberMessage("STEP")};
+    if (!std::isfinite(*from) || !std::isfinite(*to) || !std::isfinite(*step))
+        return {std::nullopt, "FROM, TO and STEP must be finite numbers."};
     if (!(*step > 0.0))
         return {std::nullopt, "STEP must be more than 0."};
     if (!(*to >= *from))
@@ -98,7 +101,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
     SweepOutcome outcome;
     std::string text = SweepHeader(input) + '\n';
     for (std::size_t k = 0; k <= last; ++k) {
-        const double raw = range.from + static_cast<double>(k) * range.step;
+        const double raw = std::min(range.from + static_cast<double>(k) * range.step, range.to);
         const std::string entry = FormatDoubleField(raw);
         const FieldResult<double> read = ReadInputField(input, entry);
         std::optional<std::string> refusal;

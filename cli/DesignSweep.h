@@ -22,8 +22,8 @@ inline constexpr double kMaxSweepValues = 10'000'000;
 
 // Reads FROM, TO and STEP by the input rules' number syntax. A message
 // ("FROM: Please enter a number.", or what is wrong with the three
-// together) when they do not make a sweep: STEP must be positive, TO not
-// below FROM, and at most kMaxSweepValues values.
+// together) when they do not make a sweep: all three finite, STEP
+// positive, TO not below FROM, and at most kMaxSweepValues values.
 struct SweepRangeResult {
     std::optional<SweepRange> range;
     std::string message;
@@ -41,7 +41,7 @@ struct SweepOutcome {
     std::size_t skipped = 0;  // values the input rules refused, or uncomputable cases
 };
 
-// Value k is FROM + k STEP written as a dialog shows a value ("%.*g" at
+// Value k is FROM + k STEP (never beyond TO) written as a dialog shows a value ("%.*g" at
 // precision 15, so that steps like 0.1 give 50.3, not 50.300000000000004)
 // and read back by the input's own rule: what the sweep computes is what a
 // person could type. Each accepted value goes into a copy of the start case,

@@ -94,7 +94,8 @@ std::optional<double> ReadDecimalNumber(std::string_view text)
         const std::size_t exponentStart = j;
         j = SkipDigits(text, j);
         if (j > exponentStart) {
-            exponent = ExponentValue(text.substr(exponentStart, j - exponentStart), negativeExponent);
+            exponent =
+                ExponentValue(text.substr(exponentStart, j - exponentStart), negativeExponent);
             i = j;
         }
     }
@@ -140,8 +141,8 @@ FieldResult<double> ReadDoubleField(std::string_view text, DoubleRange range)
 
 FieldResult<std::uint32_t> ReadUnsignedField(std::string_view text, UnsignedRange range)
 {
-    const FieldResult<std::uint32_t> refused{std::nullopt,
-                                             std::string(LoadString(StringId::EnterPositiveInteger))};
+    const FieldResult<std::uint32_t> refused{
+        std::nullopt, std::string(LoadString(StringId::EnterPositiveInteger))};
     text = text.substr(0, kMaxFieldCharacters);
     const std::size_t first = SkipBlanks(text, 0);
     std::size_t i = first;
@@ -163,8 +164,9 @@ FieldResult<std::uint32_t> ReadUnsignedField(std::string_view text, UnsignedRang
     if (value == 0 && text[first] != '0')
         return refused;
     if (value < range.minimum || value > range.maximum)
-        return {std::nullopt, RangeMessage(StringId::EnterIntegerInRange, FormatUnsignedField(range.minimum),
-                                           FormatUnsignedField(range.maximum))};
+        return {std::nullopt,
+                RangeMessage(StringId::EnterIntegerInRange, FormatUnsignedField(range.minimum),
+                             FormatUnsignedField(range.maximum))};
     return {static_cast<std::uint32_t>(value), {}};
 }
 

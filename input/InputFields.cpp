@@ -18,7 +18,8 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 using F = InputField;
 
 constexpr std::array<InputFieldInfo, kInputFieldCount> kFields{{
-    {F::PressureAltitude, "pressure-altitude", "Pressure Altitude", "km", false, -2.0, 5.0, 1.0, 1.0},
+    {F::PressureAltitude, "pressure-altitude", "Pressure Altitude", "km", false, -2.0, 5.0, 1.0,
+     1.0},
     {F::RelativeHumidity, "humidity", "Relative Humidity", "percent", false, 0.0, 100.0, 1.0, 1.0},
     {F::Temperature, "temperature", "Temperature", "deg C", false, -45.0, 40.0, 1.0, 1.0},
     {F::DragArea, "drag-area", "Drag Area - cm^2", "cm^2", false, 0.1, 2000.0,
@@ -132,5 +133,6 @@ void WriteEntryValue(CPropellerCase& c, const InputFieldInfo& info, double value
 
 std::optional<std::string> WhyNotComputableEntry(double diameterMm, double stationSpacingMm)
 {
-    return WhyNotComputable(diameterMm * kMillimetresToMetres, stationSpacingMm * kMillimetresToMetres);
+    return WhyNotComputable(diameterMm * kMillimetresToMetres,
+                            stationSpacingMm * kMillimetresToMetres);
 }

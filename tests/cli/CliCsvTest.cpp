@@ -32,7 +32,8 @@ void ExpectStationCsv(const std::string& csv, const CTavrinDoc& doc)
 {
     const std::vector<std::string> lines = SplitLines(csv);
     ASSERT_EQ(lines.size(), 1 + doc.ValidStationCount());
-    EXPECT_EQ(lines[0], "radius_mm,chord_mm,mach,phi_deg,element_efficiency,pitch_mm,blade_angle_deg");
+    EXPECT_EQ(lines[0],
+              "radius_mm,chord_mm,mach,phi_deg,element_efficiency,pitch_mm,blade_angle_deg");
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         SCOPED_TRACE(lines[i + 1]);
         const CBladeStation& s = doc.m_stations[i];
@@ -45,7 +46,8 @@ void ExpectStationCsv(const std::string& csv, const CTavrinDoc& doc)
         EXPECT_EQ(Read(fields[4]), s.m_elementEfficiency);
         EXPECT_EQ(Read(fields[5]), s.m_pitch * 1000.0);
         // The report's blade angle: from the pitch and the radius.
-        EXPECT_EQ(Read(fields[6]), std::atan(s.m_pitch / (6.283185307179586 * s.m_radius)) * kDegrees);
+        EXPECT_EQ(Read(fields[6]),
+                  std::atan(s.m_pitch / (6.283185307179586 * s.m_radius)) * kDegrees);
     }
 }
 

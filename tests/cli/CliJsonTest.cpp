@@ -41,14 +41,14 @@ std::vector<std::string> Keys(const Json& object)
 void ExpectCaseJson(const Json& json, const CTavrinDoc& doc)
 {
     const CPropellerCase& c = doc.m_case;
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"caseName", "inputs", "case", "atmosphere",
-                                                     "stations"}));
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"caseName", "inputs", "case", "atmosphere", "stations"}));
 
     const Json& inputs = json.at("inputs");
-    EXPECT_EQ(Keys(inputs), (std::vector<std::string>{
-                                "pressureAltitude", "relativeHumidity", "temperature", "dragArea",
-                                "engineSpeed", "airspeed", "zeroLiftAoa", "stationSpacing",
-                                "effectiveAoa", "diameter", "numBlades"}));
+    EXPECT_EQ(Keys(inputs), (std::vector<std::string>{"pressureAltitude", "relativeHumidity",
+                                                      "temperature", "dragArea", "engineSpeed",
+                                                      "airspeed", "zeroLiftAoa", "stationSpacing",
+                                                      "effectiveAoa", "diameter", "numBlades"}));
     ExpectDouble(inputs, "pressureAltitude", c.m_pressureAltitude);
     ExpectDouble(inputs, "relativeHumidity", c.m_relativeHumidity);
     ExpectDouble(inputs, "temperature", c.m_temperature);
@@ -103,9 +103,9 @@ void ExpectCaseJson(const Json& json, const CTavrinDoc& doc)
         SCOPED_TRACE(i);
         const Json& station = stations[i];
         const CBladeStation& s = doc.m_stations[i];
-        EXPECT_EQ(Keys(station), (std::vector<std::string>{
-                                     "compressibility", "phi", "helixAngle", "elementEfficiency",
-                                     "bladeAngle", "pitch", "chord", "mach", "radius"}));
+        EXPECT_EQ(Keys(station), (std::vector<std::string>{"compressibility", "phi", "helixAngle",
+                                                           "elementEfficiency", "bladeAngle",
+                                                           "pitch", "chord", "mach", "radius"}));
         ExpectDouble(station, "compressibility", s.m_compressibility);
         ExpectDouble(station, "phi", s.m_phi);
         ExpectDouble(station, "helixAngle", s.m_helixAngle);
@@ -123,8 +123,8 @@ void ExpectShortestNumbers(const std::string& text)
 {
     const std::regex number(R"((?:: |\[ *)(-?[0-9][0-9.eE+-]*))");
     std::size_t count = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it) {
         const std::string written = (*it)[1];
         double value = 0.0;
         std::from_chars(written.data(), written.data() + written.size(), value);

@@ -71,7 +71,8 @@ TEST_F(CliTest, NewFromACaseFileKeepsTheInputsNotGiven)
     EXPECT_EQ(same.exitStatus, 0) << same.err;
     EXPECT_EQ(ReadBytes(dir.File("same.tvr")), ReadBytes(from));
 
-    const CliOutcome changed = Run({"new", "changed.tvr", "--from", "odd.tvr", "--zero-lift-aoa", "-5"});
+    const CliOutcome changed =
+        Run({"new", "changed.tvr", "--from", "odd.tvr", "--zero-lift-aoa", "-5"});
     EXPECT_EQ(changed.exitStatus, 0) << changed.err;
     const auto doc = Opened(dir.File("changed.tvr"));
     EXPECT_EQ(doc->m_caseName, "odd");

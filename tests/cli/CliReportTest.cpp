@@ -10,10 +10,7 @@ using testing::HasSubstr;
 namespace {
 
 // The report text of a document, as the text report file would hold it.
-std::string ReportOf(const CTavrinDoc& document)
-{
-    return ReportFileText(ComposeReport(document));
-}
+std::string ReportOf(const CTavrinDoc& document) { return ReportFileText(ComposeReport(document)); }
 
 // Every line but the time stamp (line 3), which changes by the minute.
 void ExpectSameReport(const std::string& actual, const std::string& expected)
@@ -101,7 +98,11 @@ TEST_F(CliTest, BadCaseFilesExitWithOneNamingTheFileAndTheCause)
         {"folder.tvr", "cannot open folder.tvr: "},
     };
     const std::vector<std::vector<std::string>> commands = {
-        {"report"}, {"json"}, {"csv"}, {"new", "out.tvr", "--from"}, {"sweep", "diameter", "50", "60", "10"}};
+        {"report"},
+        {"json"},
+        {"csv"},
+        {"new", "out.tvr", "--from"},
+        {"sweep", "diameter", "50", "60", "10"}};
     for (const auto& [file, message] : files) {
         for (std::vector<std::string> arguments : commands) {
             SCOPED_TRACE(arguments[0] + " " + file);
@@ -127,6 +128,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenExitsWithOne)
 
     const CliOutcome toMissingFolder = Run({"report", "-o", "no/such/folder/r.txt"});
     EXPECT_EQ(toMissingFolder.exitStatus, 1);
-    EXPECT_THAT(toMissingFolder.err, HasSubstr("tavra-cli report: cannot write no/such/folder/r.txt: "));
+    EXPECT_THAT(toMissingFolder.err,
+                HasSubstr("tavra-cli report: cannot write no/such/folder/r.txt: "));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }

@@ -91,10 +91,9 @@ TEST_F(CliTest, SweepSkipsRefusedValuesNamingEach)
 {
     const CliOutcome outcome = Run({"sweep", "blades", "0", "2", "0.5"});
     EXPECT_EQ(outcome.exitStatus, 2);
-    EXPECT_EQ(outcome.err,
-              "tavra-cli sweep: blades 0: Please enter an integer between 1 and 25.\n"
-              "tavra-cli sweep: blades 0.5: Please enter a positive integer.\n"
-              "tavra-cli sweep: blades 1.5: Please enter a positive integer.\n");
+    EXPECT_EQ(outcome.err, "tavra-cli sweep: blades 0: Please enter an integer between 1 and 25.\n"
+                           "tavra-cli sweep: blades 0.5: Please enter a positive integer.\n"
+                           "tavra-cli sweep: blades 1.5: Please enter a positive integer.\n");
     const std::vector<std::string> lines = SplitLines(outcome.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_THAT(lines[1], testing::StartsWith("1,"));
@@ -102,7 +101,8 @@ TEST_F(CliTest, SweepSkipsRefusedValuesNamingEach)
 
     const CliOutcome beyond = Run({"sweep", "diameter", "40", "60", "10"});
     EXPECT_EQ(beyond.exitStatus, 2);
-    EXPECT_EQ(beyond.err, "tavra-cli sweep: diameter 40: Please enter a number between 50 and 500.\n");
+    EXPECT_EQ(beyond.err,
+              "tavra-cli sweep: diameter 40: Please enter a number between 50 and 500.\n");
     EXPECT_EQ(SplitLines(beyond.out).size(), 3u);
 }
 
@@ -119,6 +119,7 @@ TEST_F(CliTest, SweepRefusesWhatIsNotASweep)
         {{"diameter", "100", "200", "0"}, "STEP must be more than 0."},
         {{"diameter", "100", "200", "-5"}, "STEP must be more than 0."},
         {{"diameter", "200", "100", "10"}, "TO must not be less than FROM."},
+        {{"diameter", "100", "1e400", "10"}, "FROM, TO and STEP must be finite numbers."},
         {{"diameter", "0", "1e300", "1"},
          "FROM 0 to TO 1e300 in steps of 1 are too many values; a sweep has at most 10000000."},
     };

@@ -119,7 +119,8 @@ TEST(ReadInputField, FieldExamples)
         const FieldResult<double> result = ReadInputField(*info, entry.text);
         if (const double* value = std::get_if<double>(&entry.expected)) {
             ASSERT_TRUE(result) << result.message;
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(*result.value), std::bit_cast<std::uint64_t>(*value));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*result.value),
+                      std::bit_cast<std::uint64_t>(*value));
             EXPECT_EQ(result.message, "");
         } else {
             EXPECT_FALSE(result.value.has_value());

@@ -88,8 +88,9 @@ std::vector<std::uint64_t> Everything(const CPropellerCase& c)
     bits.push_back(count);
     for (std::size_t i = 0; i < count; ++i) {
         const CBladeStation& s = stations[i];
-        for (const double value : {s.m_compressibility, s.m_phi, s.m_helixAngle, s.m_elementEfficiency,
-                                   s.m_bladeAngle, s.m_pitch, s.m_chord, s.m_mach, s.m_radius})
+        for (const double value :
+             {s.m_compressibility, s.m_phi, s.m_helixAngle, s.m_elementEfficiency, s.m_bladeAngle,
+              s.m_pitch, s.m_chord, s.m_mach, s.m_radius})
             bits.push_back(Bits(value));
     }
     return bits;
