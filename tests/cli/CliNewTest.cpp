@@ -1,6 +1,7 @@
 #include "tests/cli/CliFixture.h"
 
 #include "propeller/PropellerCase.h"
+#include "storage/CaseFiles.h"
 
 #include <bit>
 #include <cstdint>
@@ -20,10 +21,16 @@ TEST_F(CliTest, NewWithoutOptionsWritesTheDefaultCaseAsASaveWouldAndNoReport)
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "");
-    CTavrinDoc document;
+    // What the application's save writes for a new document.
+    TempDir saved;
+    {
+        WorkingDirectory reportsGoHere(saved.Path());
+        CTavrinDoc document;
+        SaveCaseFile(document, saved.File("saved.tvr"));
+    }
     const std::string bytes = ReadBytes(dir.File("default.tvr"));
     EXPECT_EQ(bytes.size(), 119u);
-    EXPECT_EQ(bytes, CaseFileBytes(document));
+    EXPECT_EQ(bytes, ReadBytes(saved.File("saved.tvr")));
     // Only the case file: no text report, no temporary left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),
@@ -32,12 +39,32 @@ TEST_F(CliTest, NewWithoutOptionsWritesTheDefaultCaseAsASaveWouldAndNoReport)
 
 TEST_F(CliTest, NewTakesEachInputInTheDialogsUnits)
 {
-    const CliOutcome outcome =
-        Run({"new", "racer.tvr", "--name", "Racer \u00E9", "--temperature", "-45",
-             "--pressure-altitude", "2.5", "--humidity", " 1e2 ", "--airspeed", "+60",
-             "--engine-speed", "450.5", "--drag-area", "0.1", "--blades", "+3",
-             "--effective-aoa", "6.5", "--zero-lift-aoa", "-4", "--diameter", "210",
-             "--spacing", "1"});
+    const CliOutcome outcome = Run({"new",
+                                    "racer.tvr",
+                                    "--name",
+                                    "Racer \u00E9",
+                                    "--temperature",
+                                    "-45",
+                                    "--pressure-altitude",
+                                    "2.5",
+                                    "--humidity",
+                                    " 1e2 ",
+                                    "--airspeed",
+                                    "+60",
+                                    "--engine-speed",
+                                    "450.5",
+                                    "--drag-area",
+                                    "0.1",
+                                    "--blades",
+                                    "+3",
+                                    "--effective-aoa",
+                                    "6.5",
+                                    "--zero-lift-aoa",
+                                    "-4",
+                                    "--diameter",
+                                    "210",
+                                    "--spacing",
+                                    "1"});
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     const auto doc = Opened(dir.File("racer.tvr"));

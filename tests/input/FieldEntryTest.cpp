@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -168,4 +171,70 @@ TEST(FormatDoubleField, PrecisionFifteenLikePrintf)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatDoubleField(value), text) << value;
     EXPECT_EQ(FormatUnsignedField(4294967295u), "4294967295");
+}
+
+namespace {
+
+// The reading the dialogs have always done, by the C library in the C
+// locale: the first 31 characters, blanks and tabs, strtod, blanks and tabs
+// to the end, and zero only when written with a leading 0.
+std::optional<double> ReadByTheCLibrary(const std::string& entry)
+{
+    const std::string text = entry.substr(0, kMaxFieldCharacters);
+    const char* start = text.c_str();
+    while (*start == ' ' || *start == '\t')
+        ++start;
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0' || end != text.c_str() + text.size())
+        return std::nullopt;
+    if (value == 0.0 && *start != '0')
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+// Random texts over the characters of decimal numbers: the same value, bit
+// for bit, or the same refusal as the C library, except the hexadecimal
+// numbers it also reads.
+TEST(ReadDecimalNumber, AgreesWithTheCLibraryOnDecimalText)
+{
+    const std::string alphabet = " \t+-.0123456789eE9x";
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<std::size_t> length(0, 36);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::size_t accepted = 0;
+    for (int n = 0; n < 200000; ++n) {
+        std::string text(length(random), ' ');
+        for (char& c : text)
+            c = alphabet[pick(random)];
+        SCOPED_TRACE("\"" + text + "\"");
+        std::optional<double> expected = ReadByTheCLibrary(text);
+        if (text.substr(0, kMaxFieldCharacters).find('x') != std::string::npos)
+            expected = std::nullopt;
+        const std::optional<double> actual = ReadDecimalNumber(text);
+        ASSERT_EQ(actual.has_value(), expected.has_value());
+        if (actual) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*actual),
+                      std::bit_cast<std::uint64_t>(*expected));
+            ++accepted;
+        }
+    }
+    EXPECT_GT(accepted, 1000u);
+}
+
+TEST(FormatDoubleField, AgreesWithPrintfOnRandomDoubles)
+{
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 200000; ++n) {
+        double value = std::bit_cast<double>(random());
+        if (n % 2 == 0)
+            value = static_cast<double>(random() % 2000000) / 1000.0 - 1000.0;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*g", 15, value);
+        ASSERT_EQ(FormatDoubleField(value), expected);
+    }
 }
