@@ -39,32 +39,22 @@ TEST_F(CliTest, NewWithoutOptionsWritesTheDefaultCaseAsASaveWouldAndNoReport)
 
 TEST_F(CliTest, NewTakesEachInputInTheDialogsUnits)
 {
-    const CliOutcome outcome = Run({"new",
-                                    "racer.tvr",
-                                    "--name",
-                                    "Racer \u00E9",
-                                    "--temperature",
-                                    "-45",
-                                    "--pressure-altitude",
-                                    "2.5",
-                                    "--humidity",
-                                    " 1e2 ",
-                                    "--airspeed",
-                                    "+60",
-                                    "--engine-speed",
-                                    "450.5",
-                                    "--drag-area",
-                                    "0.1",
-                                    "--blades",
-                                    "+3",
-                                    "--effective-aoa",
-                                    "6.5",
-                                    "--zero-lift-aoa",
-                                    "-4",
-                                    "--diameter",
-                                    "210",
-                                    "--spacing",
-                                    "1"});
+    const std::vector<std::string> arguments{
+        "new", "racer.tvr",
+        "--name", "Racer \u00E9",
+        "--temperature", "-45",
+        "--pressure-altitude", "2.5",
+        "--humidity", " 1e2 ",
+        "--airspeed", "+60",
+        "--engine-speed", "450.5",
+        "--drag-area", "0.1",
+        "--blades", "+3",
+        "--effective-aoa", "6.5",
+        "--zero-lift-aoa", "-4",
+        "--diameter", "210",
+        "--spacing", "1",
+    };
+    const CliOutcome outcome = Run(arguments);
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     const auto doc = Opened(dir.File("racer.tvr"));
