@@ -42,12 +42,18 @@ void CAtmosphere::Update()
     SetRelativeHumidity(m_relativeHumidity);
 }
 
-void CAtmosphere::SetRelativeHumidity(double percent)
+double CAtmosphere::ClampedHumidity(double percent)
 {
     if (percent > 100.0)
-        percent = 100.0;
-    else if (!(percent >= 0.0))
-        percent = 0.0;
+        return 100.0;
+    if (!(percent >= 0.0))
+        return 0.0;
+    return percent;
+}
+
+void CAtmosphere::SetRelativeHumidity(double percent)
+{
+    percent = ClampedHumidity(percent);
     m_relativeHumidity = percent;
 
     m_saturationVaporPressure = SaturationVaporPressure(m_temperature);
@@ -63,6 +69,17 @@ void CAtmosphere::ComputeEnglishUnits()
     m_pressureAltitudeFt = m_pressureAltitude * 1000.0 / kMetresPerFoot;
     m_temperatureF = (m_temperature - kKelvinAtZeroFahrenheit) * kFahrenheitPerKelvin;
     m_densityAltitudeFt = m_densityAltitude * 1000.0 / kMetresPerFoot;
+}
+
+void CAtmosphere::ComputeCaseAir(double pressureAltitudeKm, double temperatureK,
+                                 double humidityPercent, AtmosphereResults& results)
+{
+    SetAltitude(pressureAltitudeKm);
+    m_pressure = StandardPressure();
+    m_temperature = temperatureK;
+    m_density = m_pressure / (kGasConstantAir * temperatureK);
+    m_relativeHumidity = ClampedHumidity(humidityPercent);
+    GetResults(results);
 }
 
 void CAtmosphere::GetResults(AtmosphereResults& results)

@@ -28,6 +28,16 @@ public:
     // Runs Update and ComputeEnglishUnits, then copies the eleven values.
     void GetResults(AtmosphereResults& results);
 
+    // The air of a case in one pass: the same state and results, bit for bit,
+    // as SetPressureAltitude, SetTemperature, SetRelativeHumidity,
+    // ComputeEnglishUnits and GetResults in that order, but with one Update
+    // instead of three. (Each Update recomputes every derived value from the
+    // pressure, temperature, density and humidity alone, so the earlier ones
+    // cannot change the outcome; only the standard atmosphere's scratch values
+    // end at another probe.)
+    void ComputeCaseAir(double pressureAltitudeKm, double temperatureK, double humidityPercent,
+                        AtmosphereResults& results);
+
     double Pressure() const { return m_pressure; }                          // Pa
     double PressureAltitudeKm() const { return m_pressureAltitude; }        // km
     double Density() const { return m_density; }                            // kg/m^3, dry law
@@ -45,6 +55,8 @@ public:
     double DensityAltitudeFt() const { return m_densityAltitudeFt; }        // ft
 
 private:
+    static double ClampedHumidity(double percent);
+
     double m_pressure = 0.0;
     double m_pressureAltitude = 0.0;
     double m_density = 0.0;

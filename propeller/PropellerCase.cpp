@@ -30,11 +30,8 @@ bool CPropellerCase::AirUnchanged() const
 
 void CPropellerCase::ComputeAir()
 {
-    m_atmosphere.SetPressureAltitude(m_pressureAltitude);
-    m_atmosphere.SetTemperature(m_temperature + kCelsiusToKelvin);
-    m_atmosphere.SetRelativeHumidity(m_relativeHumidity);
-    m_atmosphere.ComputeEnglishUnits();
-    m_atmosphere.GetResults(m_atmResults);
+    m_atmosphere.ComputeCaseAir(m_pressureAltitude, m_temperature + kCelsiusToKelvin,
+                                m_relativeHumidity, m_atmResults);
 
     m_airMemo.pressureAltitude = std::bit_cast<std::uint64_t>(m_pressureAltitude);
     m_airMemo.temperature = std::bit_cast<std::uint64_t>(m_temperature);

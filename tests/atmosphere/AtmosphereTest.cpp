@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -133,4 +134,39 @@ TEST(SaturationVaporPressure, IsExactlyTheReferencePressureAtTheReferenceTempera
 {
     EXPECT_EQ(SaturationVaporPressure(273.11), 611.0);
     EXPECT_GT(SaturationVaporPressure(300.0), SaturationVaporPressure(290.0));
+}
+
+TEST(CAtmosphere, OnePassCaseAirGivesTheBitsOfTheFiveCalls)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[][3] = {
+        {1.0, 289.15, 50.0},    {0.0, 288.15, 0.0},   {-2.0, 228.15, 100.0}, {5.0, 313.15, 150.0},
+        {3.3, 250.0, -5.0},     {1.0, 289.15, nan},   {750.0, 300.0, 50.0},  {-20.0, 400.0, 1e-300},
+        {nan, 289.15, 50.0},    {1.0, nan, 50.0},     {1.0, 0.0, 50.0},      {1.0, -0.0, 50.0},
+        {inf, 289.15, 50.0},    {1.0, inf, 50.0},     {1.0, 289.15, inf},    {1.0, 289.15, -inf},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k[0] << " km, " << k[1] << " K, " << k[2] << " %");
+        CAtmosphere fiveCalls;
+        AtmosphereResults expected;
+        fiveCalls.SetPressureAltitude(k[0]);
+        fiveCalls.SetTemperature(k[1]);
+        fiveCalls.SetRelativeHumidity(k[2]);
+        fiveCalls.ComputeEnglishUnits();
+        fiveCalls.GetResults(expected);
+
+        CAtmosphere onePass;
+        AtmosphereResults actual;
+        onePass.ComputeCaseAir(k[0], k[1], k[2], actual);
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0);
+        const double derived[][2] = {
+            {onePass.VaporPressure(), fiveCalls.VaporPressure()},
+            {onePass.SaturationPressure(), fiveCalls.SaturationPressure()},
+            {onePass.MoistAirDensity(), fiveCalls.MoistAirDensity()},
+            {onePass.DynamicViscosity(), fiveCalls.DynamicViscosity()},
+        };
+        for (const auto& pair : derived)
+            EXPECT_EQ(std::memcmp(&pair[0], &pair[1], sizeof(double)), 0);
+    }
 }
