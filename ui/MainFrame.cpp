@@ -605,6 +605,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    m_wasShown = true;
     if (!m_placeChildrenOnShow)
         return;
     m_placeChildrenOnShow = false;

@@ -58,8 +58,9 @@ public:
     void OnUpdateFrameTitle();
     void UpdateKeyIndicators();
 
-    // The window's geometry as the settings keep it.
+    // The window's geometry as the settings keep it, once it has been shown.
     QByteArray GeometryToSave() const;
+    bool WasShown() const { return m_wasShown; }
 
     // CFrameHost
     void CreateFrame(CTavrinDoc& document) override;
@@ -108,5 +109,6 @@ private:
     bool m_showingDocumentMenu = false;
     bool m_promptlessItemHovered = false;
     bool m_placeChildrenOnShow = false;
+    bool m_wasShown = false;
     QByteArray m_closingGeometry;
 };

@@ -55,7 +55,7 @@ void CTavrinApp::SaveStdProfileSettings()
     settings.beginGroup(Q(res::kSettingsSection));
     if (m_printService.PreviewPages() != 0)
         settings.setValue(Q(res::kPreviewPagesEntry), m_printService.PreviewPages());
-    if (m_mainFrame != nullptr && m_mainFrame->testAttribute(Qt::WA_WState_Created))
+    if (m_mainFrame != nullptr && m_mainFrame->WasShown())
         settings.setValue(Q(res::kMainFrameGeometryEntry), m_mainFrame->GeometryToSave());
 }
 
