@@ -77,7 +77,7 @@ QPrintPreviewDialog* CPrintService::OpenPreview(QWidget* parent, const PagePaint
             m_previewPages = preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
         });
     }
-    dialog->open();
+    dialog->show();
     return dialog;
 }
 

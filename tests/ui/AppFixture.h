@@ -4,6 +4,7 @@
 #include "tests/ui/FakePrompts.h"
 #include "ui/ChildFrame.h"
 #include "ui/MainFrame.h"
+#include "ui/RecentFileList.h"
 #include "ui/TavrinApp.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +23,20 @@
 // prompts in place of the person.
 class AppFixture {
 public:
-    explicit AppFixture(std::vector<std::string> arguments = {}) { Start(std::move(arguments)); }
+    using Setup = std::function<void(CTavrinApp&)>;
+
+    // setup runs between the application's construction and its start-up.
+    explicit AppFixture(std::vector<std::string> arguments = {}, const Setup& setup = {})
+    {
+        Start(std::move(arguments), setup);
+    }
     ~AppFixture() { Stop(); }
 
-    bool Start(std::vector<std::string> arguments = {})
+    bool Start(std::vector<std::string> arguments = {}, const Setup& setup = {})
     {
         app = std::make_unique<CTavrinApp>(std::move(arguments), prompts);
+        if (setup)
+            setup(*app);
         started = app->InitInstance();
         return started;
     }
