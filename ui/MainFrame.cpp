@@ -89,6 +89,8 @@ CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
     m_app.DocManager().SetFrameHost(nullptr);
+    if (m_mdiArea != nullptr)
+        m_mdiArea->disconnect(this);
     // Children go first, while the document manager can still take their documents.
     const std::vector<CChildFrame*> children = m_children;
     m_children.clear();
@@ -299,9 +301,10 @@ QAction* CMainFrame::Action(CommandId id) const
 CChildFrame* CMainFrame::ActiveChild() const
 {
     auto* current = qobject_cast<CChildFrame*>(m_mdiArea != nullptr ? m_mdiArea->currentSubWindow() : nullptr);
+    // Membership first: a pointer that is not listed may be a window being deleted.
     const auto isOpen = [this](CChildFrame* child) {
-        return child != nullptr && !child->IsClosing() &&
-               std::find(m_children.begin(), m_children.end(), child) != m_children.end();
+        return child != nullptr && std::find(m_children.begin(), m_children.end(), child) != m_children.end() &&
+               !child->IsClosing();
     };
     if (isOpen(current))
         return current;
