@@ -1,11 +1,28 @@
 // Saves what an X display shows as a PNG, for the README's screenshot of
 // the running application: tavra-screengrab OUTPUT.png [DELAY_MS]
+// The display's empty (black) border around the windows is cut off.
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// The smallest rectangle holding every pixel that is not the root window's black.
+QRect ContentRect(const QImage& image)
+{
+    QRect content;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) != 0)
+                content |= QRect(x, y, 1, 1);
+    return content;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,7 +36,9 @@ int main(int argc, char** argv)
     int status = 1;
     QTimer::singleShot(delay, [&] {
         QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen != nullptr && screen->grabWindow(0).save(arguments[1], "PNG"))
+        const QImage shot = screen != nullptr ? screen->grabWindow(0).toImage() : QImage();
+        const QRect content = ContentRect(shot);
+        if (!content.isEmpty() && shot.copy(content).save(arguments[1], "PNG"))
             status = 0;
         else
             std::fprintf(stderr, "tavra-screengrab: could not grab the screen into %s\n", qPrintable(arguments[1]));
