@@ -2,23 +2,18 @@
 
 #include "ui/AppIcons.h"
 #include "ui/DialogUnits.h"
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_icon(new QLabel(this)), m_version(new QLabel(Q(res::kAboutVersion), this)),
-      m_notice(new QLabel(Q(res::kAboutNotice), this)), m_ok(new QPushButton(Q(res::kAboutOk), this))
+      m_icon(new QLabel(this)), m_version(new QLabel(ToQString(res::kAboutVersion), this)),
+      m_notice(new QLabel(ToQString(res::kAboutNotice), this)), m_ok(new QPushButton(ToQString(res::kAboutOk), this))
 {
-    setWindowTitle(Q(res::kAboutTitle));
+    setWindowTitle(ToQString(res::kAboutTitle));
     setFont(DialogFont());
     const CDialogUnits units(font());
     setFixedSize(units.X(235), units.Y(55));

@@ -1,5 +1,6 @@
 #include "ui/DialogUnits.h"
 
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 
 #include <QFontMetricsF>
@@ -34,7 +35,7 @@ QRect CDialogUnits::Rect(int x, int y, int width, int height) const
 QFont DialogFont()
 {
     QFont font;
-    font.setFamilies({QString::fromUtf8(res::kAboutFontFace.data(), static_cast<qsizetype>(res::kAboutFontFace.size())),
+    font.setFamilies({ToQString(res::kAboutFontFace),
                       QStringLiteral("Liberation Sans")});
     font.setPointSize(res::kAboutFontPoints);
     return font;

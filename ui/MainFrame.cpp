@@ -4,6 +4,7 @@
 #include "ui/AppIcons.h"
 #include "ui/ChildFrame.h"
 #include "ui/KeyIndicators.h"
+#include "ui/QtText.h"
 #include "ui/RecentFileList.h"
 #include "ui/TavrinApp.h"
 #include "ui/TavrinView.h"
@@ -25,8 +26,6 @@
 #include <QToolBar>
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Commands that need an active document.
 bool NeedsDocument(CommandId id)
@@ -81,7 +80,7 @@ constexpr int kCascadePositions = 8;
 
 CMainFrame::CMainFrame(CTavrinApp& app) : m_app(app)
 {
-    setWindowTitle(Q(res::kMainFrameTitle));
+    setWindowTitle(ToQString(res::kMainFrameTitle));
     setWindowIcon(ApplicationIcon());
 }
 
@@ -132,12 +131,12 @@ void CMainFrame::CreateActions()
     for (CommandId id : kAllCommands) {
         auto* action = new QAction(this);
         const res::CommandText text = res::TextOfCommand(id);
-        action->setStatusTip(Q(text.prompt));
-        action->setToolTip(Q(text.tooltip));
+        action->setStatusTip(ToQString(text.prompt));
+        action->setToolTip(ToQString(text.tooltip));
         action->setData(static_cast<int>(id));
         QList<QKeySequence> shortcuts;
         for (std::string_view key : keys[id])
-            shortcuts << QKeySequence(Q(key), QKeySequence::PortableText);
+            shortcuts << QKeySequence(ToQString(key), QKeySequence::PortableText);
         action->setShortcuts(shortcuts);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);  // the keys work with or without menus and bars
@@ -148,13 +147,13 @@ void CMainFrame::CreateActions()
         m_actions[id]->setCheckable(true);
         m_actions[id]->setChecked(true);
     }
-    m_recentPlaceholder = new QAction(Q(res::kRecentFilePlaceholder), this);
+    m_recentPlaceholder = new QAction(ToQString(res::kRecentFilePlaceholder), this);
     m_recentPlaceholder->setEnabled(false);
 }
 
 QMenu* CMainFrame::BuildPopup(const res::MenuPopup& popup)
 {
-    auto* menu = new QMenu(Q(popup.title), this);
+    auto* menu = new QMenu(ToQString(popup.title), this);
     bool isFileMenu = false;
     for (const res::MenuItem& item : popup.items) {
         switch (item.kind) {
@@ -168,7 +167,7 @@ QMenu* CMainFrame::BuildPopup(const res::MenuPopup& popup)
             break;
         case res::MenuItem::Command: {
             QAction* action = m_actions.at(item.id);
-            action->setText(Q(item.text));
+            action->setText(ToQString(item.text));
             menu->addAction(action);
             break;
         }
@@ -188,7 +187,7 @@ QMenu* CMainFrame::BuildPopup(const res::MenuPopup& popup)
     });
     connect(menu, &QMenu::aboutToHide, this, [this] {
         m_promptlessItemHovered = false;
-        m_messagePane->setText(Q(res::kIdleMessage));
+        m_messagePane->setText(ToQString(res::kIdleMessage));
     });
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
     return menu;
@@ -243,7 +242,7 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
-    m_messagePane = new QLabel(Q(res::kIdleMessage), bar);
+    m_messagePane = new QLabel(ToQString(res::kIdleMessage), bar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     bar->addWidget(m_messagePane, 1);
     const std::array<std::string_view, 3> names = {res::kIndicatorCaps, res::kIndicatorNum, res::kIndicatorScroll};
@@ -251,7 +250,7 @@ void CMainFrame::CreateStatusBar()
         auto* pane = new QLabel(bar);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(Q(names[i])) + 8);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(ToQString(names[i])) + 8);
         bar->addPermanentWidget(pane);
         m_indicators[i] = pane;
     }
@@ -265,7 +264,7 @@ void CMainFrame::UpdateKeyIndicators()
     const std::array<std::string_view, 3> names = {res::kIndicatorCaps, res::kIndicatorNum, res::kIndicatorScroll};
     for (std::size_t i = 0; i < names.size(); ++i)
         if (m_indicators[i] != nullptr)
-            m_indicators[i]->setText(on[i].value_or(false) ? Q(names[i]) : QString());
+            m_indicators[i]->setText(on[i].value_or(false) ? ToQString(names[i]) : QString());
 }
 
 void CMainFrame::SetInitialGeometry()
@@ -458,7 +457,7 @@ void CMainFrame::UpdateWindowList()
 void CMainFrame::OnUpdateFrameTitle()
 {
     const CChildFrame* active = ActiveChild();
-    const QString base = Q(res::kMainFrameTitle);
+    const QString base = ToQString(res::kMainFrameTitle);
     if (active == nullptr || active->Document() == nullptr) {
         setWindowTitle(base);
         return;
@@ -587,7 +586,7 @@ bool CMainFrame::event(QEvent* event)
         else if (m_promptlessItemHovered)
             m_messagePane->clear();
         else
-            m_messagePane->setText(Q(res::kIdleMessage));
+            m_messagePane->setText(ToQString(res::kIdleMessage));
         return true;
     }
     return QMainWindow::event(event);

@@ -1,5 +1,6 @@
 #include "ui/QtUserPrompts.h"
 
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 
 #include <QFileDialog>
@@ -10,21 +11,18 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QStringList Filters(const std::vector<std::string>& filters)
 {
     QStringList list;
     for (const std::string& filter : filters)
-        list << Q(filter);
+        list << ToQString(filter);
     return list;
 }
 
 QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault)
 {
-    QMessageBox box(icon, Q(res::kAppName), Q(text), buttons, parent);
+    QMessageBox box(icon, ToQString(res::kAppName), ToQString(text), buttons, parent);
     box.setDefaultButton(byDefault);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -34,7 +32,7 @@ QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const s
 std::optional<std::string> CQtUserPrompts::GetOpenFileName(QWidget* parent, const std::string& title,
                                                            const std::vector<std::string>& filters)
 {
-    QFileDialog dialog(parent, Q(title));
+    QFileDialog dialog(parent, ToQString(title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(Filters(filters));
@@ -47,13 +45,13 @@ std::optional<std::string> CQtUserPrompts::GetSaveFileName(QWidget* parent, cons
                                                            const std::vector<std::string>& filters,
                                                            const std::string& proposed)
 {
-    QFileDialog dialog(parent, Q(title));
+    QFileDialog dialog(parent, ToQString(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the document manager asks
     dialog.setNameFilters(Filters(filters));
-    dialog.setDefaultSuffix(Q(res::kDefaultExtension).mid(1));
-    dialog.selectFile(Q(proposed));
+    dialog.setDefaultSuffix(ToQString(res::kDefaultExtension).mid(1));
+    dialog.selectFile(ToQString(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

@@ -1,6 +1,7 @@
 #include "ui/RecentFileList.h"
 
 #include "document/StringTable.h"
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 
 #include <QSettings>
@@ -17,7 +18,7 @@ QString EntryName(std::size_t index)
 
 QString SectionName()
 {
-    return QString::fromUtf8(res::kRecentFileSection.data(), static_cast<qsizetype>(res::kRecentFileSection.size()));
+    return ToQString(res::kRecentFileSection);
 }
 
 // Characters of a UTF-8 string (not its bytes) are what a menu shows.

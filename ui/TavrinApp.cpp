@@ -2,6 +2,7 @@
 
 #include "ui/AboutDlg.h"
 #include "ui/MainFrame.h"
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 #include "ui/TavrinView.h"
 #include "ui/UserPrompts.h"
@@ -11,12 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 CTavrinApp::CTavrinApp(std::vector<std::string> arguments, CUserPrompts& prompts)
     : m_arguments(std::move(arguments)), m_prompts(prompts), m_recentFiles(res::kRecentFileCount),
@@ -36,34 +31,34 @@ CTavrinApp::~CTavrinApp()
 
 void CTavrinApp::SetRegistryKey()
 {
-    QCoreApplication::setOrganizationName(Q(res::kRegistryKey));
-    QCoreApplication::setApplicationName(Q(res::kAppName));
+    QCoreApplication::setOrganizationName(ToQString(res::kRegistryKey));
+    QCoreApplication::setApplicationName(ToQString(res::kAppName));
 }
 
 void CTavrinApp::LoadStdProfileSettings()
 {
     m_recentFiles.ReadList();
     QSettings settings;
-    settings.beginGroup(Q(res::kSettingsSection));
-    m_printService.SetPreviewPages(settings.value(Q(res::kPreviewPagesEntry), 0).toInt());
+    settings.beginGroup(ToQString(res::kSettingsSection));
+    m_printService.SetPreviewPages(settings.value(ToQString(res::kPreviewPagesEntry), 0).toInt());
 }
 
 void CTavrinApp::SaveStdProfileSettings()
 {
     m_recentFiles.WriteList();
     QSettings settings;
-    settings.beginGroup(Q(res::kSettingsSection));
+    settings.beginGroup(ToQString(res::kSettingsSection));
     if (m_printService.PreviewPages() != 0)
-        settings.setValue(Q(res::kPreviewPagesEntry), m_printService.PreviewPages());
+        settings.setValue(ToQString(res::kPreviewPagesEntry), m_printService.PreviewPages());
     if (m_mainFrame != nullptr && m_mainFrame->WasShown())
-        settings.setValue(Q(res::kMainFrameGeometryEntry), m_mainFrame->GeometryToSave());
+        settings.setValue(ToQString(res::kMainFrameGeometryEntry), m_mainFrame->GeometryToSave());
 }
 
 QByteArray CTavrinApp::SavedMainFrameGeometry() const
 {
     QSettings settings;
-    settings.beginGroup(Q(res::kSettingsSection));
-    return settings.value(Q(res::kMainFrameGeometryEntry)).toByteArray();
+    settings.beginGroup(ToQString(res::kSettingsSection));
+    return settings.value(ToQString(res::kMainFrameGeometryEntry)).toByteArray();
 }
 
 bool CTavrinApp::InitInstance()

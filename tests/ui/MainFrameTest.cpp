@@ -46,6 +46,10 @@ private slots:
         QCOMPARE(frame.MessagePane()->text(), QStringLiteral("Ready"));
         QVERIFY(!fixture.app->DocManager().Documents().front()->IsModified());
         QVERIFY(fixture.prompts.shown.empty());
+        // A first run opens at a size that suits the screen.
+        const QRect available = frame.screen()->availableGeometry();
+        QVERIFY(available.contains(frame.geometry()));
+        QVERIFY(frame.width() >= available.width() * 3 / 4 && frame.height() >= available.height() * 3 / 4);
     }
 
     // Every item of menu 129 and of menu 128, in order, with its text.
@@ -309,6 +313,40 @@ private slots:
         const QRect area(QPoint(0, 0), frame.MdiArea()->viewport()->size());
         QVERIFY(area.contains(third->geometry()));
         QVERIFY(third->width() >= area.width() - third->x() - 1);
+    }
+
+    // Window commands arrange the child windows; Print Setup opens the
+    // printer setup dialog.
+    void windowCommands()
+    {
+        AppFixture fixture;
+        fixture.Trigger(CommandId::FileNew);
+        fixture.Trigger(CommandId::FileNew);
+        fixture.Trigger(CommandId::WindowTileHorz);
+        const std::vector<CChildFrame*>& children = fixture.Frame().ChildFrames();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            for (std::size_t k = i + 1; k < children.size(); ++k)
+                QVERIFY(!children[i]->geometry().intersects(children[k]->geometry()));
+        fixture.Trigger(CommandId::WindowCascade);
+        QVERIFY(children[0]->geometry().intersects(children[1]->geometry()));
+        QVERIFY(children[1]->pos().x() > children[0]->pos().x());
+
+        // The Window menu lists the windows, the active one checked; picking one activates it.
+        fixture.Frame().UpdateCommandUI();
+        QMenu* window = fixture.Popup("&Window");
+        QAction* first = nullptr;
+        for (QAction* action : window->actions()) {
+            if (action->text() == QLatin1String("&1 Tavras1"))
+                first = action;
+            if (action->text() == QLatin1String("&3 Tavras3"))
+                QVERIFY(action->isChecked());
+        }
+        QVERIFY(first != nullptr && !first->isChecked());
+        first->trigger();
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras1"));
+
+        fixture.Trigger(CommandId::FilePrintSetup);
+        QCOMPARE(fixture.prompts.Messages(CFakePrompts::Shown::PrintSetup).size(), std::size_t{1});
     }
 
     // The scroll area is 1400 x 1800 with steps 700 / 900 and 28 / 36.
