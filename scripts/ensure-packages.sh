@@ -19,3 +19,11 @@ ensure_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
+
+# The packages listed in scripts/packages.txt.
+ensure_project_packages() {
+  local list
+  list="$(dirname "${BASH_SOURCE[0]}")/packages.txt"
+  # shellcheck disable=SC2046  # one word a package
+  ensure_packages $(sed -e 's/#.*//' "$list")
+}

@@ -1,0 +1,110 @@
+// The application's speed as the person feels it: from start-up to the
+// first painted report, a repaint of the report, and drawing the report
+// into an image. Runs on Qt's offscreen platform unless another is chosen,
+// with settings and working directory in a temporary folder.
+#include "document/TavrinDoc.h"
+#include "ui/MainFrame.h"
+#include "ui/PainterDC.h"
+#include "ui/QtUserPrompts.h"
+#include "ui/ReportDrawing.h"
+#include "ui/TavrinApp.h"
+#include "ui/TavrinView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Notes when a report view's viewport has been painted.
+class PaintWatcher : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->parent() != nullptr &&
+            dynamic_cast<CTavrinView*>(watched->parent()) != nullptr)
+            painted = true;
+        return false;
+    }
+};
+
+void BM_StartUpToFirstPaintedReport(benchmark::State& state)
+{
+    CQtUserPrompts prompts;
+    for (auto _ : state) {
+        PaintWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        auto app = std::make_unique<CTavrinApp>(std::vector<std::string>{}, prompts);
+        if (!app->InitInstance()) {
+            state.SkipWithError("start-up failed");
+            break;
+        }
+        while (!watcher.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        state.PauseTiming();
+        qApp->removeEventFilter(&watcher);
+        app->DocManager().CloseAllDocuments();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaintedReport)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintReport(benchmark::State& state)
+{
+    CQtUserPrompts prompts;
+    CTavrinApp app({}, prompts);
+    app.InitInstance();
+    CTavrinView* view = app.MainFrame()->ActiveView();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        view->viewport()->repaint();
+    app.DocManager().CloseAllDocuments();
+}
+BENCHMARK(BM_RepaintReport)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawReportIntoImage(benchmark::State& state)
+{
+    const CTavrinDoc document;
+    QImage image(1400, 1800, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CPainterDC dc(painter, false);
+        DrawReport(dc, document);
+    }
+}
+BENCHMARK(BM_DrawReportIntoImage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    const QByteArray path = home.path().toLocal8Bit();
+    setenv("HOME", path.constData(), 1);
+    setenv("XDG_CONFIG_HOME", path.constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    QDir::setCurrent(home.path());
+    QApplication application(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

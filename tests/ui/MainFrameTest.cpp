@@ -1,0 +1,421 @@
+// The shell as the person sees it: titles, menus in each state, the New
+// numbering, the toolbar, the status bar, window sizes and the About box.
+#include "tests/ui/AppFixture.h"
+#include "tests/ui/UiTestRegistry.h"
+#include "ui/AboutDlg.h"
+#include "ui/TavrinView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QStringList kDocumentMenuTitles = {"&File", "&Edit", "&View", "&Window", "&Help", "Input Data"};
+const QStringList kNoDocumentMenuTitles = {"&File", "&View", "&Help"};
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { AppFixture::ClearSettings(); }
+
+    // Starting without arguments: one child window with the default case,
+    // menu 129, the toolbar and "Ready".
+    void startsWithOneNewDocument()
+    {
+        AppFixture fixture;
+        QVERIFY(fixture.started);
+        CMainFrame& frame = fixture.Frame();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(frame.windowTitle(), QStringLiteral("tavrin - Tavras1"));
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
+        QCOMPARE(fixture.MenuTitles(), kDocumentMenuTitles);
+        QVERIFY(frame.ToolBar()->isVisible());
+        QVERIFY(frame.statusBar()->isVisible());
+        QCOMPARE(frame.MessagePane()->text(), QStringLiteral("Ready"));
+        QVERIFY(!fixture.app->DocManager().Documents().front()->IsModified());
+        QVERIFY(fixture.prompts.shown.empty());
+        // A first run opens at a size that suits the screen.
+        const QRect available = frame.screen()->availableGeometry();
+        QVERIFY(available.contains(frame.geometry()));
+        QVERIFY(frame.width() >= available.width() * 3 / 4 && frame.height() >= available.height() * 3 / 4);
+    }
+
+    // Every item of menu 129 and of menu 128, in order, with its text.
+    void menuItemsInEachState()
+    {
+        AppFixture fixture;
+        const QStringList file129 = {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "Save &As...", "",
+                                     "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "",
+                                     "Recent File", "", "E&xit"};
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&File")), file129);
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&Edit")),
+                 (QStringList{"&Undo\tCtrl+Z", "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&View")), (QStringList{"&Toolbar", "&Status Bar"}));
+        QStringList window = AppFixture::ItemTexts(fixture.Popup("&Window"));
+        QCOMPARE(window.mid(0, 4), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
+        QCOMPARE(window.mid(4), (QStringList{"", "&1 Tavras1"}));  // the open windows follow
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&Help")), QStringList{"&About tavrin..."});
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("Input Data")),
+                 (QStringList{"Case Name  / Atmosphere", "Aircraft  Data", "Propeller Data"}));
+        // The placeholder of the recent files is greyed while the list is empty.
+        for (QAction* action : fixture.Popup("&File")->actions())
+            if (action->text() == QLatin1String("Recent File"))
+                QVERIFY(!action->isEnabled());
+
+        // Closing the last window: menu 128, without Edit, Window or Input Data.
+        fixture.Trigger(CommandId::FileClose);
+        QVERIFY(fixture.ChildTitles().isEmpty());
+        QCOMPARE(fixture.MenuTitles(), kNoDocumentMenuTitles);
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&File")),
+                 (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "", "P&rint Setup...", "", "Recent File", "",
+                              "E&xit"}));
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin"));
+        QCOMPARE(fixture.Frame().menuBar()->actions().size(), 3);
+
+        fixture.Trigger(CommandId::FileNew);
+        QCOMPARE(fixture.MenuTitles(), kDocumentMenuTitles);
+    }
+
+    // New documents are numbered in the order they are made during the run.
+    void newDocumentsAreNumbered()
+    {
+        AppFixture fixture;
+        fixture.Trigger(CommandId::FileNew);
+        fixture.Trigger(CommandId::FileNew);
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1", "Tavras2", "Tavras3"}));
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras3"));
+
+        fixture.Frame().MdiArea()->setActiveSubWindow(fixture.Frame().ChildFrames()[1]);
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras2"));
+        fixture.Trigger(CommandId::FileClose);
+        fixture.Trigger(CommandId::FileNew);
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1", "Tavras3", "Tavras4"}));
+        QCOMPARE(fixture.app->DocManager().Documents().size(), std::size_t{3});
+    }
+
+    // A second window on a document: both numbered, one document; closing
+    // one leaves the other unnumbered and asks nothing.
+    void newWindowOnTheSameDocument()
+    {
+        AppFixture fixture;
+        CTavrinDoc* document = fixture.app->DocManager().Documents().front();
+        document->Recompute();  // modified
+        fixture.Trigger(CommandId::WindowNew);
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1:1", "Tavras1:2"}));
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras1"));
+        QCOMPARE(document->GetViews().size(), std::size_t{2});
+
+        fixture.Frame().ChildFrames().back()->close();
+        AppFixture::Flush();
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
+        QVERIFY(fixture.prompts.shown.empty());
+        QCOMPARE(fixture.app->DocManager().Documents().size(), std::size_t{1});
+    }
+
+    // Edit and pane commands are always disabled (their keys do nothing);
+    // without a document Save, Print and the other document commands are too.
+    void enabledCommands()
+    {
+        AppFixture fixture;
+        CMainFrame& frame = fixture.Frame();
+        for (CommandId id : {CommandId::EditUndo, CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste,
+                             CommandId::NextPane, CommandId::PrevPane})
+            QVERIFY(!frame.Action(id)->isEnabled());
+        for (CommandId id : {CommandId::FileSave, CommandId::FilePrint, CommandId::FileClose,
+                             CommandId::FileSaveAs, CommandId::FilePrintPreview, CommandId::EditPropellerData})
+            QVERIFY(frame.Action(id)->isEnabled());
+
+        // Ctrl+C and F6 reach no command: nothing changes, nothing is asked.
+        QTest::keyClick(&frame, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&frame, Qt::Key_F6);
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
+        QVERIFY(fixture.prompts.shown.empty());
+
+        fixture.Trigger(CommandId::FileClose);
+        for (CommandId id : {CommandId::FileSave, CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste,
+                             CommandId::FilePrint})
+            QVERIFY(!frame.Action(id)->isEnabled());
+        for (CommandId id : {CommandId::FileNew, CommandId::FileOpen, CommandId::AppAbout})
+            QVERIFY(frame.Action(id)->isEnabled());
+    }
+
+    // The accelerator table: keys reach their commands.
+    void acceleratorsReachCommands()
+    {
+        AppFixture fixture;
+        CMainFrame& frame = fixture.Frame();
+        QCOMPARE(frame.Action(CommandId::FileNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(frame.Action(CommandId::FileSave)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(frame.Action(CommandId::EditUndo)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))}));
+        QCOMPARE(frame.Action(CommandId::EditCut)->shortcuts().size(), 2);
+        QCOMPARE(frame.Action(CommandId::NextPane)->shortcut(), QKeySequence(Qt::Key_F6));
+
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QTest::keyClick(frame.ActiveView(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1", "Tavras2"}));
+
+        // Ctrl+S on a new document goes through Save As, proposing its title.
+        fixture.prompts.saveAnswers = {""};
+        QTest::keyClick(frame.ActiveView(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fixture.prompts.shown.size(), std::size_t{1});
+        QCOMPARE(fixture.prompts.shown[0].kind, CFakePrompts::Shown::SaveDialog);
+        QCOMPARE(fixture.prompts.shown[0].text, std::string("Save As"));
+        QCOMPARE(fixture.prompts.shown[0].proposed, std::string("Tavras2.tvr"));
+        QCOMPARE(fixture.prompts.shown[0].filters, (std::vector<std::string>{"Tavra (*.tvr)", "All Files (*)"}));
+    }
+
+    // Buttons, gaps and tooltips of the toolbar, and its bar's toggle.
+    void toolbar()
+    {
+        AppFixture fixture;
+        QToolBar* bar = fixture.Frame().ToolBar();
+        QStringList buttons;
+        for (QAction* action : bar->actions())
+            buttons << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+        QCOMPARE(buttons, (QStringList{"New", "Open", "Save", "|", "Cut", "Copy", "Paste", "|", "Print", "|",
+                                       "About"}));
+        for (QAction* action : bar->actions())
+            QVERIFY(action->isSeparator() || !action->icon().isNull());
+        QVERIFY(bar->isMovable());
+        QVERIFY(bar->isFloatable());
+        QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
+        QCOMPARE(fixture.Frame().toolBarArea(bar), Qt::TopToolBarArea);
+
+        QVERIFY(fixture.Frame().Action(CommandId::ViewToolbar)->isChecked());
+        fixture.Trigger(CommandId::ViewToolbar);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!fixture.Frame().Action(CommandId::ViewToolbar)->isChecked());
+        fixture.Trigger(CommandId::ViewStatusBar);
+        QVERIFY(!fixture.Frame().statusBar()->isVisible());
+        fixture.Trigger(CommandId::ViewToolbar);
+        QVERIFY(bar->isVisible());
+    }
+
+    // The message pane: a command's prompt while its item or button is
+    // pointed at, "Ready" otherwise, and nothing for the input commands.
+    void statusPrompts()
+    {
+        AppFixture fixture;
+        CMainFrame& frame = fixture.Frame();
+        QLabel* pane = frame.MessagePane();
+
+        QToolButton* newButton = qobject_cast<QToolButton*>(frame.ToolBar()->widgetForAction(frame.Action(CommandId::FileNew)));
+        QVERIFY(newButton != nullptr);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), newButton->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(newButton, &enter);
+        QCOMPARE(pane->text(), QStringLiteral("Create a new document"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(newButton, &leave);
+        QCOMPARE(pane->text(), QStringLiteral("Ready"));
+
+        QMenu* input = fixture.Popup("Input Data");
+        QMenu* file = fixture.Popup("&File");
+        file->popup(frame.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QTest::mouseMove(file, file->actionGeometry(frame.Action(CommandId::FileOpen)).center());
+        QTRY_COMPARE(pane->text(), QStringLiteral("Open an existing document"));
+        file->hide();
+        QTRY_COMPARE(pane->text(), QStringLiteral("Ready"));
+
+        input->popup(frame.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(input));
+        QTest::mouseMove(input, input->actionGeometry(frame.Action(CommandId::EditCaseAndAtmosphere)).center());
+        QTRY_COMPARE(pane->text(), QString());
+        input->hide();
+        QTRY_COMPARE(pane->text(), QStringLiteral("Ready"));
+
+        // The panes after the message: CAP, NUM, SCRL, blank where the state
+        // cannot be read (as here, off X11).
+        for (QLabel* indicator : frame.IndicatorPanes())
+            QVERIFY(indicator != nullptr && indicator->text().isEmpty());
+    }
+
+    // Every command's prompt and tooltip.
+    void promptsOfTheCommandTable()
+    {
+        AppFixture fixture;
+        CMainFrame& frame = fixture.Frame();
+        const struct {
+            CommandId id;
+            const char* prompt;
+            const char* tooltip;
+        } table[] = {
+            {CommandId::FileNew, "Create a new document", "New"},
+            {CommandId::FileOpen, "Open an existing document", "Open"},
+            {CommandId::FileClose, "Close the active document", "Close"},
+            {CommandId::FileSave, "Save the active document", "Save"},
+            {CommandId::FileSaveAs, "Save the active document with a new name", "Save As"},
+            {CommandId::FilePrint, "Print the active document", "Print"},
+            {CommandId::FilePrintPreview, "Display full pages", "Print Preview"},
+            {CommandId::FilePrintSetup, "Change the printer and printing options", "Print Setup"},
+            {CommandId::FileMruFile1, "Open this document", ""},
+            {CommandId::AppExit, "Quit the application; prompts to save documents", "Exit"},
+            {CommandId::EditUndo, "Undo the last action", "Undo"},
+            {CommandId::EditCut, "Cut the selection and put it on the Clipboard", "Cut"},
+            {CommandId::EditCopy, "Copy the selection and put it on the Clipboard", "Copy"},
+            {CommandId::EditPaste, "Insert Clipboard contents", "Paste"},
+            {CommandId::ViewToolbar, "Show or hide the toolbar", "Toggle ToolBar"},
+            {CommandId::ViewStatusBar, "Show or hide the status bar", "Toggle StatusBar"},
+            {CommandId::WindowNew, "Open another window for the active document", "New Window"},
+            {CommandId::WindowCascade, "Arrange windows so they overlap", "Cascade Windows"},
+            {CommandId::WindowTileHorz, "Arrange windows as non-overlapping tiles", "Tile Windows"},
+            {CommandId::WindowArrange, "Arrange icons at the bottom of the window", "Arrange Icons"},
+            {CommandId::AppAbout, "Display program information, version number and copyright", "About"},
+            {CommandId::EditCaseAndAtmosphere, "", ""},
+        };
+        for (const auto& row : table) {
+            QAction* action = frame.Action(row.id);
+            QCOMPARE(action->statusTip(), QString::fromUtf8(row.prompt));
+            if (*row.tooltip != '\0')
+                QCOMPARE(action->toolTip(), QString::fromUtf8(row.tooltip));
+        }
+    }
+
+    // Child windows open cascaded and large enough for the report's full
+    // width and as much of its height as the area has.
+    void childWindowsAreLargeAndCascaded()
+    {
+        AppFixture fixture;
+        CMainFrame& frame = fixture.Frame();
+        frame.resize(1700, 1100);
+        AppFixture::Flush();
+        fixture.Trigger(CommandId::FileNew);
+        const std::vector<CChildFrame*>& children = frame.ChildFrames();
+        CChildFrame* second = children.back();
+        const QSize room = frame.MdiArea()->viewport()->size();
+        QVERIFY(second->pos().x() > children.front()->pos().x());
+        QVERIFY(second->pos().y() > children.front()->pos().y());
+        QCOMPARE(second->geometry().bottom(), room.height() - 1);
+        CTavrinView* view = second->View();
+        QVERIFY2(view->viewport()->width() >= 1400, qPrintable(QString::number(view->viewport()->width())));
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(view->verticalScrollBar()->maximum(), 1800 - view->viewport()->height());
+
+        // In a small main window the child still fills the room it has.
+        frame.resize(700, 500);
+        AppFixture::Flush();
+        fixture.Trigger(CommandId::FileNew);
+        CChildFrame* third = frame.ChildFrames().back();
+        const QRect area(QPoint(0, 0), frame.MdiArea()->viewport()->size());
+        QVERIFY(area.contains(third->geometry()));
+        QVERIFY(third->width() >= area.width() - third->x() - 1);
+    }
+
+    // Window commands arrange the child windows; Print Setup opens the
+    // printer setup dialog.
+    void windowCommands()
+    {
+        AppFixture fixture;
+        fixture.Trigger(CommandId::FileNew);
+        fixture.Trigger(CommandId::FileNew);
+        fixture.Trigger(CommandId::WindowTileHorz);
+        const std::vector<CChildFrame*>& children = fixture.Frame().ChildFrames();
+        for (std::size_t i = 0; i < children.size(); ++i)
+            for (std::size_t k = i + 1; k < children.size(); ++k)
+                QVERIFY(!children[i]->geometry().intersects(children[k]->geometry()));
+        fixture.Trigger(CommandId::WindowCascade);
+        QVERIFY(children[0]->geometry().intersects(children[1]->geometry()));
+        QVERIFY(children[1]->pos().x() > children[0]->pos().x());
+
+        // The Window menu lists the windows, the active one checked; picking one activates it.
+        fixture.Frame().UpdateCommandUI();
+        QMenu* window = fixture.Popup("&Window");
+        QAction* first = nullptr;
+        for (QAction* action : window->actions()) {
+            if (action->text() == QLatin1String("&1 Tavras1"))
+                first = action;
+            if (action->text() == QLatin1String("&3 Tavras3"))
+                QVERIFY(action->isChecked());
+        }
+        QVERIFY(first != nullptr && !first->isChecked());
+        first->trigger();
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras1"));
+
+        fixture.Trigger(CommandId::FilePrintSetup);
+        QCOMPARE(fixture.prompts.Messages(CFakePrompts::Shown::PrintSetup).size(), std::size_t{1});
+    }
+
+    // The scroll area is 1400 x 1800 with steps 700 / 900 and 28 / 36.
+    void scrollSizes()
+    {
+        AppFixture fixture;
+        CTavrinView* view = fixture.Frame().ActiveView();
+        QCOMPARE(view->horizontalScrollBar()->pageStep(), 700);
+        QCOMPARE(view->verticalScrollBar()->pageStep(), 900);
+        QCOMPARE(view->horizontalScrollBar()->singleStep(), 28);
+        QCOMPARE(view->verticalScrollBar()->singleStep(), 36);
+        view->resize(600, 400);
+        AppFixture::Flush();
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 1400 - view->viewport()->width());
+        QCOMPARE(view->verticalScrollBar()->maximum(), 1800 - view->viewport()->height());
+    }
+
+    // The main window keeps its geometry between runs.
+    void mainWindowGeometrySurvivesARestart()
+    {
+        AppFixture fixture;
+        fixture.Frame().setGeometry(40, 50, 700, 540);  // within the offscreen screen
+        AppFixture::Flush();
+        const QRect before = fixture.Frame().geometry();
+        fixture.Trigger(CommandId::AppExit);
+        QVERIFY(!fixture.Frame().isVisible());
+        QVERIFY(fixture.Restart());
+        QCOMPARE(fixture.Frame().geometry().size(), before.size());
+        QCOMPARE(fixture.Frame().geometry().topLeft(), before.topLeft());
+    }
+
+    // A maximised document window: the main title names the window in brackets.
+    void maximisedChildTitle()
+    {
+        AppFixture fixture;
+        fixture.Frame().ActiveChild()->showMaximized();
+        AppFixture::Flush();
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - [Tavras1]"));
+        fixture.Frame().ActiveChild()->showNormal();
+        AppFixture::Flush();
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras1"));
+    }
+
+    // About: modal, titled "About tavrin", with the version line and OK.
+    void aboutBox()
+    {
+        AppFixture fixture;
+        fixture.Trigger(CommandId::AppAbout);
+        auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        QVERIFY(about != nullptr);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About tavrin"));
+        QCOMPARE(about->VersionLabel()->text(), QStringLiteral("Tavra   Version 1.0"));
+        QCOMPARE(about->VersionLabel()->textFormat(), Qt::PlainText);
+        QVERIFY(!about->NoticeLabel()->text().isEmpty());
+        QVERIFY(about->OkButton()->isDefault());
+        QVERIFY(!about->IconLabel()->pixmap().isNull());
+        QCOMPARE(about->OkButton()->text(), QStringLiteral("OK"));
+        // The template's layout: OK right of the texts, nothing outside the box.
+        for (QWidget* control : {static_cast<QWidget*>(about->IconLabel()), static_cast<QWidget*>(about->VersionLabel()),
+                                 static_cast<QWidget*>(about->NoticeLabel()), static_cast<QWidget*>(about->OkButton())})
+            QVERIFY(about->rect().contains(control->geometry()));
+        QVERIFY(about->OkButton()->x() > about->VersionLabel()->geometry().right());
+        QVERIFY(about->NoticeLabel()->fontMetrics().horizontalAdvance(about->NoticeLabel()->text()) <=
+                about->NoticeLabel()->width());
+        QTest::mouseClick(about->OkButton(), Qt::LeftButton);
+        AppFixture::Flush();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+TAVRA_UI_TEST(MainFrameTest);
+#include "MainFrameTest.moc"

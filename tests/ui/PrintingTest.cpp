@@ -1,0 +1,203 @@
+// Printing and preview: one page at 300 dpi drawn with the printing fonts,
+// the print dialog's answers, no printer, and the preview's page count kept
+// between runs.
+#include "tests/ui/AppFixture.h"
+#include "tests/ui/UiTestRegistry.h"
+#include "ui/PainterDC.h"
+#include "ui/PrintService.h"
+#include "ui/TavrinView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+
+namespace {
+
+using Shown = CFakePrompts::Shown;
+
+std::string ReadAll(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Pages of a PDF written by Qt: its page objects, not the page tree.
+int PdfPageCount(const std::string& pdf)
+{
+    const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    auto matches = page.globalMatch(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size())));
+    int count = 0;
+    for (; matches.hasNext(); matches.next())
+        ++count;
+    return count;
+}
+
+bool IsBlueInk(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 128 && qGreen(pixel) < 128; }
+
+// Rows holding blue ink between top and bottom, in columns left to right.
+std::pair<int, int> BlueRows(const QImage& image, int top, int bottom, int left, int right)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (IsBlueInk(image.pixel(x, y))) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+QPrintPreviewDialog* OpenPreview(AppFixture& fixture)
+{
+    fixture.Trigger(CommandId::FilePrintPreview);
+    return qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void init() { AppFixture::ClearSettings(); }
+
+    // Print with the dialog into a PDF: exactly one page, at 300 dpi even
+    // when the dialog chose another resolution.
+    void printsOnePageToPdf()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
+        AppFixture fixture;
+        QPrinter& printer = fixture.app->PrintService().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        fixture.prompts.onPrintDialog = [](QPrinter& chosen) { chosen.setResolution(1200); };
+        fixture.prompts.printDialogAnswers = {true};
+        fixture.Trigger(CommandId::FilePrint);
+
+        QCOMPARE(fixture.prompts.Messages(Shown::PrintDialog).size(), std::size_t{1});
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+        const std::string bytes = ReadAll(pdf);
+        QVERIFY(bytes.rfind("%PDF", 0) == 0);
+        QCOMPARE(PdfPageCount(bytes), 1);
+        QCOMPARE(printer.resolution(), 300);
+        QCOMPARE(printer.docName(), QStringLiteral("Tavras1"));
+    }
+
+    // Cancel in the print dialog prints nothing.
+    void cancelledPrintDialog()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("cancelled.pdf"));
+        AppFixture fixture;
+        fixture.app->PrintService().Printer().setOutputFormat(QPrinter::PdfFormat);
+        fixture.app->PrintService().Printer().setOutputFileName(pdf);
+        fixture.prompts.printDialogAnswers = {false};
+        fixture.Trigger(CommandId::FilePrint);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+    }
+
+    // No printer and no file to print into: a message, nothing printed.
+    void noPrinter()
+    {
+        AppFixture fixture;
+        fixture.app->PrintService().Printer().setOutputFormat(QPrinter::PdfFormat);
+        fixture.app->PrintService().Printer().setOutputFileName(QString());
+        fixture.prompts.printDialogAnswers = {true};
+        fixture.Trigger(CommandId::FilePrint);
+        QCOMPARE(fixture.prompts.Messages(Shown::Error),
+                 std::vector<std::string>{"No printer is available to print Tavras1."});
+    }
+
+    // The page drawn by the printing path at 300 dpi: the fonts three times
+    // as tall as on screen, the pitch from the page's own font.
+    void printedPageUsesThePrintingFonts()
+    {
+        AppFixture fixture;
+        CTavrinView* view = fixture.Frame().ActiveView();
+        const auto heightOfBanner = [view](bool printing, int dotsPerInch) {
+            QImage page(2480, 1200, QImage::Format_RGB32);
+            page.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+            page.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            if (printing) {
+                view->OnPrint(painter);
+            } else {
+                CPainterDC dc(painter, false);
+                view->OnDraw(dc);
+            }
+            const int pitch = painter.fontMetrics().ascent() + painter.fontMetrics().descent() + 5;
+            painter.end();
+            // The banner's first letter, "C": its cap height scales with the font.
+            const int cell = printing ? 75 : 25;
+            const auto [top, bottom] = BlueRows(page, pitch, pitch + cell, 100, 100 + cell / 2);
+            return std::tuple{top, bottom - top + 1, pitch};
+        };
+        const auto [screenTop, screenInk, screenPitch] = heightOfBanner(false, 96);
+        const auto [paperTop, paperInk, paperPitch] = heightOfBanner(true, 300);
+        QVERIFY(screenTop >= screenPitch && paperTop >= paperPitch);
+        QVERIFY2(paperInk > 2.5 * screenInk && paperInk < 3.5 * screenInk,
+                 qPrintable(QStringLiteral("%1 / %2").arg(paperInk).arg(screenInk)));
+    }
+
+    // The preview shows page 1 only, modal; its page count is kept as
+    // PreviewPages and used again after a restart.
+    void previewKeepsItsPageCount()
+    {
+        AppFixture fixture;
+        QPrintPreviewDialog* preview = OpenPreview(fixture);
+        QVERIFY(preview != nullptr);
+        QCOMPARE(preview->windowModality(), Qt::ApplicationModal);
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->viewMode(), QPrintPreviewWidget::SinglePageView);
+        QTRY_COMPARE(widget->pageCount(), 1);
+        QCOMPARE(preview->printer()->resolution(), 300);
+
+        for (QAction* action : preview->findChildren<QAction*>())
+            if (action->text() == QLatin1String("Show facing pages"))
+                action->trigger();
+        QCOMPARE(widget->viewMode(), QPrintPreviewWidget::FacingPagesView);
+        preview->reject();
+        AppFixture::Flush();
+        QCOMPARE(fixture.app->PrintService().PreviewPages(), 2);
+
+        QVERIFY(fixture.Restart());
+        QCOMPARE(fixture.app->PrintService().PreviewPages(), 2);
+        {
+            QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Tavra"));
+            QCOMPARE(settings.value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
+        }
+        preview = OpenPreview(fixture);
+        QVERIFY(preview != nullptr);
+        QCOMPARE(preview->findChild<QPrintPreviewWidget*>()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+        preview->reject();
+        AppFixture::Flush();
+    }
+
+    // A run that never opened the preview writes no PreviewPages.
+    void noPreviewNoSetting()
+    {
+        {
+            AppFixture fixture;
+        }
+        QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Tavra"));
+        QVERIFY(!settings.contains(QStringLiteral("Settings/PreviewPages")));
+    }
+};
+
+TAVRA_UI_TEST(PrintingTest);
+#include "PrintingTest.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "document/Document.h"
+
+#include <QAbstractScrollArea>
+#include <QSize>
+
+class CDC;
+class CPrintService;
+class CTavrinDoc;
+class QPainter;
+
+// The report of one document in a scrolling child window, and its printing
+// and preview. It holds nothing of its own: every paint composes the report
+// afresh. The scroll area is fixed at 1400 x 1800 pixels whatever the
+// report's length, with page steps of 700 / 900 and line steps of 28 / 36.
+class CTavrinView : public QAbstractScrollArea, public CDocumentView {
+    Q_OBJECT
+public:
+    static constexpr QSize kTotalSize{1400, 1800};
+    static constexpr QSize kPageStep{700, 900};
+    static constexpr QSize kLineStep{28, 36};
+
+    CTavrinView(CTavrinDoc& document, CPrintService& printing, QWidget* parent = nullptr);
+    ~CTavrinView() override;
+
+    // Null once the view has left its document (its window is closing).
+    CTavrinDoc* GetDocument() const { return m_document; }
+    void DetachFromDocument();
+
+    // Sets the scroll sizes; called once before the first paint.
+    void OnInitialUpdate();
+    // Draws the whole report into dc (screen, printer or preview).
+    void OnDraw(CDC& dc);
+    // Page 1 on a printer's painter, drawn by OnDraw with the printing flag.
+    void OnPrint(QPainter& painter);
+
+    // ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW.
+    bool OnFilePrint();
+    bool OnFilePrintDirect(const std::string& printerName = {});
+    void OnFilePrintPreview();
+
+    // The "Input Data" commands. Entry points for the input dialogs, which
+    // are not part of the program yet: for now they change nothing.
+    void EditCaseAndAtmosphere();
+    void EditAircraftData();
+    void EditPropellerData();
+
+    // CDocumentView: the document changed, so the whole view is repainted.
+    void OnUpdate(CDocumentView* sender) override;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollRanges();
+    std::string DocumentName() const;
+
+    CTavrinDoc* m_document;
+    CPrintService& m_printing;
+    bool m_scrollSizesSet = false;
+};
