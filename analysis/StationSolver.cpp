@@ -1,0 +1,313 @@
+#include "analysis/StationSolver.h"
+
+#include <boost/math/tools/toms748_solve.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+constexpr double kHalfPi = kPi * 0.5;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoOverPi = 2.0 / kPi;
+
+// A section this close to the tip radius (relative) is at the tip: the sweep's
+// last station can fall a rounding error short of it.
+constexpr double kTipTolerance = 1e-9;
+
+// The design's compressibility factor tends to zero at Mach 1, and the lift
+// slope with it to infinity; held above this so the slope stays finite.
+constexpr double kMinCompressibility = 1e-3;
+
+constexpr std::uintmax_t kMaxIterations = 200;
+constexpr int kScanPoints = 720;
+
+// What stays fixed at one section for one operating point.
+struct Section {
+    const SectionModel* model;
+    double bladeAngle;       // rad
+    double compressibility;
+    double advance;          // V / U
+    double solidity;         // B c / (2 pi r)
+    double tipExponent;      // B (R - r) / (2 r); Prandtl's exponent is this over |sin phi|
+};
+
+// The section's coefficients and loads at one inflow angle.
+struct AtInflow {
+    double sinPhi;
+    double cosPhi;
+    SectionCoefficients coefficients;
+    double normal;      // along the axis, thrust positive
+    double tangential;  // in the plane of rotation, torque positive
+    double tipLoss;     // F
+};
+
+AtInflow Evaluate(const Section& s, double phi)
+{
+    AtInflow e;
+    e.sinPhi = std::sin(phi);
+    e.cosPhi = std::cos(phi);
+    e.coefficients = SectionCoefficientsAt(*s.model, s.bladeAngle - phi, s.compressibility);
+    const double cl = e.coefficients.lift;
+    const double cd = e.coefficients.drag;
+    e.normal = cl * e.cosPhi - cd * e.sinPhi;
+    e.tangential = cl * e.sinPhi + cd * e.cosPhi;
+    const double absSin = std::fabs(e.sinPhi);
+    // Flow in the plane of rotation: no tip loss (the limit of F as phi -> 0).
+    e.tipLoss = absSin == 0.0 ? 1.0 : std::acos(std::exp(-(s.tipExponent / absSin))) * kTwoOverPi;
+    return e;
+}
+
+// Axial induction (as a windmill's, positive) of a heavily windmilling annulus,
+// where momentum theory no longer holds: Buhl's thrust coefficient
+// 8/9 + (4F - 40/9) a + (50/9 - 4F) a^2 set equal to the blade element's
+// 4 F kappa (1 - a)^2. `loading` is F kappa, at least 2F/3, where the two
+// meet at a = 0.4 with equal slopes; the result lies in [0.4, 1).
+double WakeInduction(double loading, double tipLoss)
+{
+    const double F = tipLoss;
+    const double a2 = 4.0 * loading + 4.0 * F - 50.0 / 9.0;
+    const double a1 = -8.0 * loading - 4.0 * F + 40.0 / 9.0;
+    const double a0 = 4.0 * loading - 8.0 / 9.0;
+    // a1^2 - 4 a2 a0 in closed form, free of cancellation.
+    const double root = std::sqrt(std::max(0.0, 16.0 * (2.0 * loading + F * F - 4.0 / 3.0 * F)));
+    if (a1 >= 0.0)
+        return -0.5 * (a1 + root) / a2;
+    return a0 / (0.5 * (root - a1));
+}
+
+// In flight, for phi in (0, pi): sin(phi)/(1 + a) - (V/U) cos(phi)/(1 - a'),
+// multiplied out so that no induction appears in a denominator: with momentum,
+// 1/(1 + a) = 1 - kappa and 1/(1 - a') = 1 + kappa', where
+// kappa = solidity cn / (4 F sin^2 phi), kappa' = solidity ct / (4 F sin phi cos phi).
+double FlightResidual(const Section& s, double phi)
+{
+    const AtInflow e = Evaluate(s, phi);
+    const double sn = e.sinPhi;
+    const double F = e.tipLoss;
+    const double windmillLoading = -s.solidity * e.normal / (4.0 * sn * sn);  // -F kappa
+    double axial;  // sin(phi) / (1 + a)
+    if (windmillLoading > 2.0 / 3.0 * F)
+        axial = sn / (1.0 - WakeInduction(windmillLoading, F));
+    else
+        axial = sn - s.solidity * e.normal / (4.0 * F * sn);
+    return axial - s.advance * (e.cosPhi + s.solidity * e.tangential / (4.0 * F * sn));
+}
+
+// At rest, for phi in [-pi/2, pi/2]: an annulus's momentum thrust
+// 4 pi r rho F u|u| against the blade element's, divided by rho W^2 pi r.
+double StaticResidual(const Section& s, double phi)
+{
+    const AtInflow e = Evaluate(s, phi);
+    return 4.0 * e.tipLoss * e.sinPhi * std::fabs(e.sinPhi) - s.solidity * e.normal;
+}
+
+struct Bracket {
+    double lo;
+    double hi;
+    double fLo;
+    double fHi;
+};
+
+// The root within a bracket whose ends differ in sign (or one of them is 0).
+template <class Residual>
+std::optional<double> RootIn(const Residual& f, const Bracket& b)
+{
+    if (b.fLo == 0.0)
+        return b.lo;
+    if (b.fHi == 0.0)
+        return b.hi;
+    const auto close = [](double a, double c) { return std::fabs(c - a) <= kInflowAngleTolerance; };
+    std::uintmax_t iterations = kMaxIterations;
+    const auto [a, c] =
+        boost::math::tools::toms748_solve(f, b.lo, b.hi, b.fLo, b.fHi, close, iterations);
+    if (!close(a, c))
+        return std::nullopt;
+    return a + (c - a) * 0.5;
+}
+
+// Last resort: the first sign change over an even scan of (lo, hi).
+template <class Residual>
+std::optional<Bracket> ScanForBracket(const Residual& f, double lo, double hi)
+{
+    const double step = (hi - lo) / kScanPoints;
+    double previous = lo + step * 0.5;
+    double fPrevious = f(previous);
+    for (int i = 1; i < kScanPoints; ++i) {
+        const double phi = lo + step * (i + 0.5);
+        const double value = f(phi);
+        if ((fPrevious <= 0.0 && value >= 0.0) || (fPrevious >= 0.0 && value <= 0.0))
+            return Bracket{previous, phi, fPrevious, value};
+        previous = phi;
+        fPrevious = value;
+    }
+    return std::nullopt;
+}
+
+// In flight, the sign at the helix angle (that of minus the lift there) tells
+// whether the section thrusts, with its root outward of the helix angle, or
+// windmills, with its root inward. Outward, the residual is positive at 90
+// degrees unless the section still lifts with the flow along the axis (then
+// further out, toward 180 degrees); inward it tends to minus infinity as
+// phi -> 0 wherever the section lifts or drags with the flow in the plane of
+// rotation. Blades set far from any sensible design can defeat both; the
+// caller then scans.
+template <class Residual>
+std::optional<Bracket> FlightBracket(const Residual& f, double helixAngle)
+{
+    const double r0 = f(helixAngle);
+    if (r0 == 0.0)
+        return Bracket{helixAngle, helixAngle, 0.0, 0.0};
+    if (r0 < 0.0) {
+        double lo = helixAngle;
+        double fLo = r0;
+        if (helixAngle < kHalfPi) {
+            const double fHalf = f(kHalfPi);
+            if (fHalf > 0.0)
+                return Bracket{lo, kHalfPi, fLo, fHalf};
+            lo = kHalfPi;
+            fLo = fHalf;
+        }
+        for (double gap = kHalfPi * 0.125; gap > 1e-15; gap *= 0.125) {
+            const double phi = kPi - gap;
+            const double value = f(phi);
+            if (value >= 0.0)
+                return Bracket{lo, phi, fLo, value};
+            lo = phi;
+            fLo = value;
+        }
+        return std::nullopt;
+    }
+    double hi = helixAngle;
+    double fHi = r0;
+    for (double phi = helixAngle * 0.125; phi > helixAngle * 1e-16; phi *= 0.125) {
+        const double value = f(phi);
+        if (value <= 0.0)
+            return Bracket{phi, hi, value, fHi};
+        hi = phi;
+        fHi = value;
+    }
+    return std::nullopt;
+}
+
+// At rest the residual is negative at -90 degrees and positive at 90 degrees;
+// the sign at 0 (that of minus the lift with the flow in the plane of
+// rotation) tells whether the blade drives the air backwards or forwards.
+template <class Residual>
+std::optional<Bracket> StaticBracket(const Residual& f)
+{
+    const double r0 = f(0.0);
+    if (r0 == 0.0)
+        return Bracket{0.0, 0.0, 0.0, 0.0};
+    if (r0 < 0.0) {
+        const double fHi = f(kHalfPi);
+        if (fHi >= 0.0)
+            return Bracket{0.0, kHalfPi, r0, fHi};
+    } else {
+        const double fLo = f(-kHalfPi);
+        if (fLo <= 0.0)
+            return Bracket{-kHalfPi, 0.0, fLo, r0};
+    }
+    return std::nullopt;
+}
+
+struct Solved {
+    double phi;
+    bool converged;
+};
+
+// Solves for phi from the expected bracket, or failing that from the first
+// sign change of an even scan of (lo, hi). Where there is none, the scanned
+// angle of the smallest residual, so the figures stay finite (unconverged).
+template <class Residual>
+Solved SolveInflow(const Residual& f, std::optional<Bracket> bracket, double lo, double hi)
+{
+    if (!bracket)
+        bracket = ScanForBracket(f, lo, hi);
+    if (bracket) {
+        if (const auto root = RootIn(f, *bracket))
+            return {*root, true};
+    }
+    const double step = (hi - lo) / kScanPoints;
+    double best = lo + step * 0.5;
+    double smallest = std::fabs(f(best));
+    for (int i = 1; i < kScanPoints; ++i) {
+        const double phi = lo + step * (i + 0.5);
+        const double value = std::fabs(f(phi));
+        if (value < smallest) {
+            smallest = value;
+            best = phi;
+        }
+    }
+    return {best, false};
+}
+}  // namespace
+
+StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section, double airspeed,
+                         double angularSpeed)
+{
+    const double V = airspeed;
+    const double r = section.radius;
+    const double tipRadius = p.diameter * 0.5;
+    const double B = static_cast<double>(p.numBlades);
+
+    StationFlow flow;
+    StationPerformance& out = flow.performance;
+    out.radius = r;
+
+    // As the design: the Mach number of the helix speed, without induction.
+    const double U = r * angularSpeed;
+    const double helixSpeed = std::sqrt(V * V + U * U);
+    out.mach = helixSpeed / p.speedOfSound;
+    const double M = out.mach;
+    const double beta = M < 1.0 ? std::sqrt(1.0 - M * M) : std::sqrt(M * M - 1.0);
+
+    if (tipRadius - r <= kTipTolerance * tipRadius) {
+        out.atTip = true;
+        out.converged = true;
+        out.inflowAngle = section.bladeAngle - p.section.zeroLiftAoa;
+        out.angleOfAttack = p.section.zeroLiftAoa;
+        return flow;
+    }
+
+    Section s;
+    s.model = &p.section;
+    s.bladeAngle = section.bladeAngle;
+    s.compressibility = std::max(beta, kMinCompressibility);
+    s.advance = V / U;
+    s.solidity = B * section.chord / (kTwoPi * r);
+    s.tipExponent = B * (tipRadius - r) / (r + r);
+
+    Solved solved;
+    if (V > 0.0) {
+        const auto f = [&s](double x) { return FlightResidual(s, x); };
+        solved = SolveInflow(f, FlightBracket(f, std::atan(s.advance)), 0.0, kPi);
+    } else {
+        const auto f = [&s](double x) { return StaticResidual(s, x); };
+        solved = SolveInflow(f, StaticBracket(f), -kHalfPi, kHalfPi);
+    }
+    const double phi = solved.phi;
+    out.converged = solved.converged;
+
+    const AtInflow e = Evaluate(s, phi);
+    out.inflowAngle = phi;
+    out.angleOfAttack = section.bladeAngle - phi;
+    out.liftCoefficient = e.coefficients.lift;
+    out.dragCoefficient = e.coefficients.drag;
+    out.tipLossFactor = e.tipLoss;
+
+    // The resultant speed from the swirl: U - v = U / (1 + kappa') = W cos(phi).
+    const double absSin = std::fabs(e.sinPhi);
+    const double W =
+        absSin == 0.0 ? U
+                      : U / (e.cosPhi + s.solidity * e.tangential / (4.0 * e.tipLoss * absSin));
+    flow.axialVelocity = W * e.sinPhi;
+    flow.tangentialVelocity = W * e.cosPhi;
+
+    const double perSpan = 0.5 * p.density * W * W * B * section.chord;
+    out.thrustPerSpan = perSpan * e.normal;
+    out.torquePerSpan = perSpan * e.tangential * r;
+    return flow;
+}
