@@ -9,6 +9,9 @@
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
+// First step (rad) from a guessed inflow angle in search of a bracket.
+constexpr double kFirstGuessStep = 0.002;
+
 void CheckOperatingPoint(double airspeed, double engineSpeed)
 {
     if (!std::isfinite(airspeed) || airspeed < 0.0)
@@ -20,6 +23,49 @@ void CheckOperatingPoint(double airspeed, double engineSpeed)
             "An engine speed of {} Hz cannot be analysed; it must be a finite number above 0 Hz.",
             engineSpeed));
 }
+
+// Guesses each station's inflow angle from those solved inboard of it, to
+// save the solver work: the inflow above the helix angle extrapolated from
+// the last two stations, less the last extrapolation's error. The first
+// station has no guess.
+class OutwardGuess {
+public:
+    std::optional<InflowGuess> For(double radius, double helix) const
+    {
+        if (m_known == 0)
+            return std::nullopt;
+        if (m_known == 1)
+            return InflowGuess{helix + m_last.induced, kFirstGuessStep};
+        return InflowGuess{Extrapolated(radius, helix) - m_error,
+                           std::max(2.0 * std::fabs(m_error), kFirstGuessStep * 0.01)};
+    }
+
+    void Solved(double radius, double helix, double inflowAngle)
+    {
+        m_error = m_known >= 2 ? Extrapolated(radius, helix) - inflowAngle : 0.0;
+        m_beforeLast = m_last;
+        m_last = {radius, inflowAngle - helix};
+        m_known = std::min(m_known + 1, 2);
+    }
+
+private:
+    struct Known {
+        double radius = 0.0;
+        double induced = 0.0;  // rad, inflow angle - helix angle
+    };
+
+    double Extrapolated(double radius, double helix) const
+    {
+        const double slope =
+            (m_last.induced - m_beforeLast.induced) / (m_last.radius - m_beforeLast.radius);
+        return helix + m_last.induced + slope * (radius - m_last.radius);
+    }
+
+    int m_known = 0;
+    Known m_last;
+    Known m_beforeLast;
+    double m_error = 0.0;  // rad, of the last extrapolation
+};
 
 // Thrust and torque of all blades, integrated over the radius.
 struct Integrated {
@@ -71,15 +117,23 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
     point.airspeed = airspeed;
     point.engineSpeed = engineSpeed;
     point.stations.reserve(p.sections.size());
+    OutwardGuess guesses;
     for (std::size_t i = 0; i < p.sections.size(); ++i) {
         const BladeSection& section = p.sections[i];
         const bool repeat = i > 0 && section.radius == p.sections[i - 1].radius &&
                             section.chord == p.sections[i - 1].chord &&
                             section.bladeAngle == p.sections[i - 1].bladeAngle;
-        if (repeat)
+        if (repeat) {
             point.stations.push_back(point.stations.back());
-        else
-            point.stations.push_back(SolveStation(p, section, airspeed, omega).performance);
+            continue;
+        }
+        const double helix = std::atan(airspeed / (omega * section.radius));
+        point.stations.push_back(
+            SolveStation(p, section, airspeed, omega, guesses.For(section.radius, helix))
+                .performance);
+        const StationPerformance& s = point.stations.back();
+        if (s.converged && !s.atTip)
+            guesses.Solved(section.radius, helix, s.inflowAngle);
     }
 
     const double D = p.diameter;

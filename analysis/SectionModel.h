@@ -32,3 +32,19 @@ struct SectionCoefficients {
 //   2 sin^2 angle.
 SectionCoefficients SectionCoefficientsAt(const SectionModel& section, double angleOfAttack,
                                           double compressibility);
+
+// The same section at one compressibility factor, with the constants of every
+// evaluation worked out once: the inflow solver evaluates it many times.
+class SectionAtCompressibility {
+public:
+    SectionAtCompressibility(const SectionModel& section, double compressibility);
+    SectionCoefficients At(double angleOfAttack) const;
+
+private:
+    double m_zeroLiftAoa;
+    double m_dragLiftRatio;
+    double m_maxLift;
+    double m_slope;          // per rad
+    double m_stallAngle;     // rad above zero lift, at most 90 degrees
+    double m_sinStallSquared;
+};

@@ -3,8 +3,11 @@
 #include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -26,9 +29,8 @@ constexpr int kScanPoints = 720;
 
 // What stays fixed at one section for one operating point.
 struct Section {
-    const SectionModel* model;
+    SectionAtCompressibility polar;
     double bladeAngle;       // rad
-    double compressibility;
     double advance;          // V / U
     double solidity;         // B c / (2 pi r)
     double tipExponent;      // B (R - r) / (2 r); Prandtl's exponent is this over |sin phi|
@@ -49,7 +51,7 @@ AtInflow Evaluate(const Section& s, double phi)
     AtInflow e;
     e.sinPhi = std::sin(phi);
     e.cosPhi = std::cos(phi);
-    e.coefficients = SectionCoefficientsAt(*s.model, s.bladeAngle - phi, s.compressibility);
+    e.coefficients = s.polar.At(s.bladeAngle - phi);
     const double cl = e.coefficients.lift;
     const double cd = e.coefficients.drag;
     e.normal = cl * e.cosPhi - cd * e.sinPhi;
@@ -82,27 +84,74 @@ double WakeInduction(double loading, double tipLoss)
 // multiplied out so that no induction appears in a denominator: with momentum,
 // 1/(1 + a) = 1 - kappa and 1/(1 - a') = 1 + kappa', where
 // kappa = solidity cn / (4 F sin^2 phi), kappa' = solidity ct / (4 F sin phi cos phi).
-double FlightResidual(const Section& s, double phi)
+double FlightResidual(const Section& s, const AtInflow& e)
 {
-    const AtInflow e = Evaluate(s, phi);
     const double sn = e.sinPhi;
     const double F = e.tipLoss;
-    const double windmillLoading = -s.solidity * e.normal / (4.0 * sn * sn);  // -F kappa
+    const double perAnnulus = s.solidity / (4.0 * F * sn);  // kappa = perAnnulus cn / sin(phi)
     double axial;  // sin(phi) / (1 + a)
-    if (windmillLoading > 2.0 / 3.0 * F)
-        axial = sn / (1.0 - WakeInduction(windmillLoading, F));
+    // Windmilling beyond kappa = -2/3 (a = -0.4): -solidity cn > (8/3) F sin^2(phi).
+    if (-s.solidity * e.normal > 8.0 / 3.0 * F * sn * sn)
+        axial = sn / (1.0 - WakeInduction(-s.solidity * e.normal / (4.0 * sn * sn), F));
     else
-        axial = sn - s.solidity * e.normal / (4.0 * F * sn);
-    return axial - s.advance * (e.cosPhi + s.solidity * e.tangential / (4.0 * F * sn));
+        axial = sn - perAnnulus * e.normal;
+    return axial - s.advance * (e.cosPhi + perAnnulus * e.tangential);
 }
 
 // At rest, for phi in [-pi/2, pi/2]: an annulus's momentum thrust
 // 4 pi r rho F u|u| against the blade element's, divided by rho W^2 pi r.
-double StaticResidual(const Section& s, double phi)
+double StaticResidual(const Section& s, const AtInflow& e)
 {
-    const AtInflow e = Evaluate(s, phi);
     return 4.0 * e.tipLoss * e.sinPhi * std::fabs(e.sinPhi) - s.solidity * e.normal;
 }
+
+// A residual that keeps its last few evaluations, so that the state at the
+// root (always one of the points evaluated last) need not be computed again.
+template <double (*Formula)(const Section&, const AtInflow&)>
+class Residual {
+public:
+    explicit Residual(const Section& section) : m_section(section) {}
+
+    double operator()(double phi) const
+    {
+        const AtInflow e = Evaluate(m_section, phi);
+        const double value = Formula(m_section, e);
+        Slot& slot = m_recent[m_next];
+        m_next = (m_next + 1) % kKept;
+        slot = {phi, e, value, true};
+        return value;
+    }
+
+    // The evaluation at phi, from the kept ones when it is among them.
+    AtInflow At(double phi) const
+    {
+        for (const Slot& slot : m_recent)
+            if (slot.used && slot.phi == phi)
+                return slot.state;
+        return Evaluate(m_section, phi);
+    }
+
+    // |residual| at phi if kept, else infinity.
+    double KeptMagnitude(double phi) const
+    {
+        for (const Slot& slot : m_recent)
+            if (slot.used && slot.phi == phi)
+                return std::fabs(slot.value);
+        return std::numeric_limits<double>::infinity();
+    }
+
+private:
+    static constexpr std::size_t kKept = 4;
+    struct Slot {
+        double phi = 0.0;
+        AtInflow state{};
+        double value = 0.0;
+        bool used = false;
+    };
+    const Section& m_section;
+    mutable std::array<Slot, kKept> m_recent{};
+    mutable std::size_t m_next = 0;
+};
 
 struct Bracket {
     double lo;
@@ -122,10 +171,11 @@ std::optional<double> RootIn(const Residual& f, const Bracket& b)
     const auto close = [](double a, double c) { return std::fabs(c - a) <= kInflowAngleTolerance; };
     std::uintmax_t iterations = kMaxIterations;
     const auto [a, c] =
-        boost::math::tools::toms748_solve(f, b.lo, b.hi, b.fLo, b.fHi, close, iterations);
+        boost::math::tools::toms748_solve(std::cref(f), b.lo, b.hi, b.fLo, b.fHi, close, iterations);
     if (!close(a, c))
         return std::nullopt;
-    return a + (c - a) * 0.5;
+    // Either end is within the tolerance of the root; the one nearer zero.
+    return f.KeptMagnitude(c) < f.KeptMagnitude(a) ? c : a;
 }
 
 // Last resort: the first sign change over an even scan of (lo, hi).
@@ -213,6 +263,37 @@ std::optional<Bracket> StaticBracket(const Residual& f)
     return std::nullopt;
 }
 
+// A bracket near a guess: the residual rises through its root in every
+// regime (negative inward, positive outward), so step away from the guess
+// toward the root, four times further each time, staying inside (lo, hi).
+template <class Residual>
+std::optional<Bracket> BracketNear(const Residual& f, InflowGuess g, double lo, double hi)
+{
+    const double guess = g.angle;
+    if (!(guess > lo && guess < hi) || !(g.step > 0.0))
+        return std::nullopt;
+    const double fGuess = f(guess);
+    if (fGuess == 0.0)
+        return Bracket{guess, guess, 0.0, 0.0};
+    const double direction = fGuess < 0.0 ? 1.0 : -1.0;
+    double near = guess;
+    double fNear = fGuess;
+    for (double step = g.step; step < hi - lo; step *= 4.0) {
+        const double x = guess + direction * step;
+        if (!(x > lo && x < hi))
+            return std::nullopt;
+        const double fx = f(x);
+        if ((fx >= 0.0) == (direction > 0.0)) {
+            if (direction > 0.0)
+                return Bracket{near, x, fNear, fx};
+            return Bracket{x, near, fx, fNear};
+        }
+        near = x;
+        fNear = fx;
+    }
+    return std::nullopt;
+}
+
 struct Solved {
     double phi;
     bool converged;
@@ -246,7 +327,7 @@ Solved SolveInflow(const Residual& f, std::optional<Bracket> bracket, double lo,
 }  // namespace
 
 StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section, double airspeed,
-                         double angularSpeed)
+                         double angularSpeed, std::optional<InflowGuess> guess)
 {
     const double V = airspeed;
     const double r = section.radius;
@@ -272,26 +353,34 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
         return flow;
     }
 
-    Section s;
-    s.model = &p.section;
-    s.bladeAngle = section.bladeAngle;
-    s.compressibility = std::max(beta, kMinCompressibility);
-    s.advance = V / U;
-    s.solidity = B * section.chord / (kTwoPi * r);
-    s.tipExponent = B * (tipRadius - r) / (r + r);
+    const Section s{SectionAtCompressibility(p.section, std::max(beta, kMinCompressibility)),
+                    section.bladeAngle, V / U, B * section.chord / (kTwoPi * r),
+                    B * (tipRadius - r) / (r + r)};
 
     Solved solved;
+    AtInflow e;
     if (V > 0.0) {
-        const auto f = [&s](double x) { return FlightResidual(s, x); };
-        solved = SolveInflow(f, FlightBracket(f, std::atan(s.advance)), 0.0, kPi);
+        const Residual<FlightResidual> f(s);
+        std::optional<Bracket> bracket;
+        if (guess)
+            bracket = BracketNear(f, *guess, 0.0, kPi);
+        if (!bracket)
+            bracket = FlightBracket(f, std::atan(s.advance));
+        solved = SolveInflow(f, bracket, 0.0, kPi);
+        e = f.At(solved.phi);
     } else {
-        const auto f = [&s](double x) { return StaticResidual(s, x); };
-        solved = SolveInflow(f, StaticBracket(f), -kHalfPi, kHalfPi);
+        const Residual<StaticResidual> f(s);
+        std::optional<Bracket> bracket;
+        if (guess)
+            bracket = BracketNear(f, *guess, -kHalfPi, kHalfPi);
+        if (!bracket)
+            bracket = StaticBracket(f);
+        solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi);
+        e = f.At(solved.phi);
     }
     const double phi = solved.phi;
     out.converged = solved.converged;
 
-    const AtInflow e = Evaluate(s, phi);
     out.inflowAngle = phi;
     out.angleOfAttack = section.bladeAngle - phi;
     out.liftCoefficient = e.coefficients.lift;

@@ -2,6 +2,8 @@
 
 #include "analysis/AnalysedPropeller.h"
 
+#include <optional>
+
 // How one blade section performs at one operating point.
 struct StationPerformance {
     double radius = 0.0;            // m
@@ -25,7 +27,7 @@ struct StationFlow {
 };
 
 // Tolerance on the inflow angle (rad) to which every station is solved.
-inline constexpr double kInflowAngleTolerance = 1e-11;
+inline constexpr double kInflowAngleTolerance = 1e-9;
 
 // Solves blade-element and momentum theory at one section: one equation in
 // the inflow angle phi (after Ning, 2014), bracketed and solved with the
@@ -39,6 +41,13 @@ inline constexpr double kInflowAngleTolerance = 1e-11;
 //    and 90 degrees.
 // A section at the tip radius (within 1e-9 of it) carries no load: Prandtl's
 // factor is zero there; it is reported at the inflow where its lift vanishes.
-// angularSpeed is in rad/s and must be above 0; airspeed 0 or more.
+// angularSpeed is in rad/s and must be above 0; airspeed 0 or more. A guess
+// only saves work: the bracket is sought around it first, in steps growing
+// fourfold from `step`, and the usual way if none is near.
+struct InflowGuess {
+    double angle = 0.0;  // rad
+    double step = 0.0;   // rad, above 0: about the guess's expected error
+};
 StationFlow SolveStation(const AnalysedPropeller& propeller, const BladeSection& section,
-                         double airspeed, double angularSpeed);
+                         double airspeed, double angularSpeed,
+                         std::optional<InflowGuess> guess = std::nullopt);

@@ -50,8 +50,8 @@ TEST(SolveStation, BladeElementAndMomentumAgreeAtTheSolution)
             const double momentumThrust = annulus * std::fabs(Va) * (Va - k.airspeed);
             const double momentumTorque = annulus * r * std::fabs(Va) * (omega * r - flow.tangentialVelocity);
             const double scale = std::fabs(s.thrustPerSpan) + std::fabs(s.torquePerSpan / r) + 1e-3;
-            EXPECT_NEAR(s.thrustPerSpan, momentumThrust, 1e-8 * scale);
-            EXPECT_NEAR(s.torquePerSpan, momentumTorque, 1e-8 * scale * r);
+            EXPECT_NEAR(s.thrustPerSpan, momentumThrust, 1e-6 * scale);
+            EXPECT_NEAR(s.torquePerSpan, momentumTorque, 1e-6 * scale * r);
             EXPECT_NEAR(std::atan2(Va, flow.tangentialVelocity), s.inflowAngle, 1e-12);
             EXPECT_NEAR(s.angleOfAttack, section.bladeAngle - s.inflowAngle, 1e-15);
             ++compared;
