@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -93,6 +94,8 @@ Integrated IntegrateOverRadius(const std::vector<StationPerformance>& stations, 
         previous = &s;
     }
     if (previous) {
+        // Load ~ sqrt(tip radius - r) near the tip: its integral is 2/3 of
+        // the last load times the width.
         const double width = tipRadius - previous->radius;
         total.thrust += previous->thrustPerSpan * (2.0 / 3.0) * width;
         total.torque += previous->torquePerSpan * (2.0 / 3.0) * width;

@@ -29,9 +29,10 @@ struct PerformancePoint {
 //  - from the hub radius to the first section, that section's loads;
 //  - between sections, the trapezoidal rule; a section at the same radius as
 //    the one before it adds nothing;
-//  - at the tip radius the load is zero (Prandtl's factor vanishes there), so
-//    the last interval runs from the last section inboard of the tip to zero
-//    at the tip, and sections at the tip add nothing more.
+//  - at the tip radius the load is zero (Prandtl's factor vanishes there);
+//    from the last section inboard of the tip it falls to zero as the square
+//    root of the distance to the tip, as that factor does, which adds 2/3 of
+//    the section's load times the distance; sections at the tip add nothing.
 // Throws std::invalid_argument, with a sentence for the user, for an
 // operating point outside those ranges or a propeller that CheckAnalysable
 // refuses.
