@@ -176,6 +176,31 @@ void AddSweep(CLI::App& app, Runner& run)
     });
 }
 
+void AddAnalyze(CLI::App& app, Runner& run)
+{
+    auto args = std::make_shared<AnalyzeArguments>();
+    CLI::App* command = app.add_subcommand(
+        "analyze",
+        "Analyses how the designed blade performs off its design point and writes, as CSV, "
+        "airspeed_m_s, engine_speed_hz, advance_ratio, thrust_n, aircraft_drag_n, "
+        "thrust_to_drag, torque_nm, power_w, efficiency, thrust_coefficient, "
+        "power_coefficient and converged (1 when every station was solved). Without "
+        "--speed or --engine-speed: airspeed from 0 to 1.5 times the design airspeed at the "
+        "design engine speed, then engine speed from half to 1.5 times the design at the "
+        "design airspeed; with one, its values at the other's design value; with both, "
+        "every airspeed at every engine speed.");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
+        ->type_name("FROM:TO:STEP");
+    command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0")
+        ->type_name("FROM:TO:STEP");
+    command->add_option("--max-lift", args->maxLift,
+                        "largest lift coefficient of the blade's sections, above 0; 1.2 "
+                        "unless given")
+        ->type_name("CL");
+    command->callback([args, &run] { run = [args] { return AnalyzeCommand(*args); }; });
+}
+
 // CLI11 would only say that a command is missing; this names the word it did not know.
 bool RefuseUnknownCommand(const CLI::App& app, int argc, const char* const* argv)
 {
@@ -200,7 +225,8 @@ bool RefuseUnknownCommand(const CLI::App& app, int argc, const char* const* argv
 int RunTavraCli(int argc, const char* const* argv)
 {
     CLI::App app{"Tavra's command line: the report, JSON and station table of a propeller "
-                 "case, new case files, and design sweeps over one input.",
+                 "case, new case files, design sweeps over one input, and the off-design "
+                 "analysis of the designed blade.",
                  "tavra-cli"};
     app.set_version_flag("--version", "tavra-cli " TAVRA_VERSION);
     app.require_subcommand(1, 1);
@@ -217,6 +243,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddCsv(app, run);
     AddNew(app, run);
     AddSweep(app, run);
+    AddAnalyze(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;

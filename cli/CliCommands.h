@@ -35,6 +35,21 @@ ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 
+// The off-design analysis of a case's blade as CSV (PerformanceCsv.h). With
+// neither range: the airspeed sweep from 0 to 1.5 times the design airspeed
+// (31 points) at the design engine speed, then the engine-speed sweep from
+// half to 1.5 times the design engine speed (21 points) at the design
+// airspeed. With one: its values at the other's design value; with both:
+// every airspeed at every engine speed. Empty range texts mean "not given";
+// an empty maxLift means the default largest lift coefficient.
+struct AnalyzeArguments {
+    std::string casePath;
+    std::string speeds;        // m/s, FROM:TO:STEP or one number
+    std::string engineSpeeds;  // Hz, likewise
+    std::string maxLift;
+};
+ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments);
+
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);
 void FlushStandardOutput();
