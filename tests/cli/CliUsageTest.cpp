@@ -42,7 +42,8 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhatIsWrong)
 {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "A subcommand is required"},
-        {{"print"}, "unknown command print; the commands are report, json, csv, new, sweep."},
+        {{"print"},
+         "unknown command print; the commands are report, json, csv, new, sweep, analyze."},
         {{"report", "--colour"}, "--colour"},
         {{"report", "a.tvr", "b.tvr"}, "b.tvr"},
         {{"report", "-o"}, "--output"},
