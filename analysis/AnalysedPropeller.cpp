@@ -20,7 +20,8 @@ void CheckMaxLift(double maxLiftCoefficient)
 {
     if (!IsFinitePositive(maxLiftCoefficient))
         throw std::invalid_argument(fmt::format(
-            "The largest lift coefficient of {} cannot be used; it must be a finite number above 0.",
+            "The largest lift coefficient of {} cannot be used; it must be a finite number "
+            "above 0.",
             maxLiftCoefficient));
 }
 
@@ -42,7 +43,8 @@ AnalysedPropeller AnalysedDesign(const CPropellerCase& c, const StationTable& st
         throw std::invalid_argument(*why);
     if (count != c.m_numStations)
         throw std::invalid_argument(fmt::format(
-            "The design has {} blade stations, not {}; sweep the stations after computing the case.",
+            "The design has {} blade stations, not {}; sweep the stations after computing the "
+            "case.",
             c.m_numStations, count));
     CheckMaxLift(maxLiftCoefficient);
 

@@ -17,7 +17,8 @@ void CheckOperatingPoint(double airspeed, double engineSpeed)
 {
     if (!std::isfinite(airspeed) || airspeed < 0.0)
         throw std::invalid_argument(fmt::format(
-            "An airspeed of {} m/s cannot be analysed; it must be a finite number of 0 m/s or more.",
+            "An airspeed of {} m/s cannot be analysed; it must be a finite number of 0 m/s or "
+            "more.",
             airspeed));
     if (!std::isfinite(engineSpeed) || !(engineSpeed > 0.0))
         throw std::invalid_argument(fmt::format(

@@ -15,8 +15,8 @@ std::vector<double> EvenlySpaced(double from, double to, std::size_t count)
     if (count == 0)
         throw std::invalid_argument("A sweep needs at least one point.");
     if (!std::isfinite(from) || !std::isfinite(to))
-        throw std::invalid_argument(
-            fmt::format("A sweep from {} to {} cannot be made; both ends must be finite.", from, to));
+        throw std::invalid_argument(fmt::format(
+            "A sweep from {} to {} cannot be made; both ends must be finite.", from, to));
     std::vector<double> values(count);
     values[0] = from;
     if (count > 1) {

@@ -170,8 +170,8 @@ std::optional<double> RootIn(const Residual& f, const Bracket& b)
         return b.hi;
     const auto close = [](double a, double c) { return std::fabs(c - a) <= kInflowAngleTolerance; };
     std::uintmax_t iterations = kMaxIterations;
-    const auto [a, c] =
-        boost::math::tools::toms748_solve(std::cref(f), b.lo, b.hi, b.fLo, b.fHi, close, iterations);
+    const auto [a, c] = boost::math::tools::toms748_solve(std::cref(f), b.lo, b.hi, b.fLo, b.fHi,
+                                                          close, iterations);
     if (!close(a, c))
         return std::nullopt;
     // Either end is within the tolerance of the root; the one nearer zero.

@@ -107,7 +107,8 @@ TEST(AnalysedDesign, RefusesWhatCannotBeAnalysedWithTheReason)
                   std::string::npos);
     }
     EXPECT_EQ(MessageOf([&] { AnalysedDesign(c, 0.0); }),
-              "The largest lift coefficient of 0 cannot be used; it must be a finite number above 0.");
+              "The largest lift coefficient of 0 cannot be used; it must be a finite number "
+              "above 0.");
 }
 
 // A propeller put together by hand (a test, a command line) is checked before

@@ -204,7 +204,8 @@ TEST(Analyze, RefusesOperatingPointsOutsideItsRanges)
     };
     const Case cases[] = {
         {-1.5, 400.0,
-         "An airspeed of -1.5 m/s cannot be analysed; it must be a finite number of 0 m/s or more."},
+         "An airspeed of -1.5 m/s cannot be analysed; it must be a finite number of 0 m/s or "
+         "more."},
         {nan, 400.0,
          "An airspeed of nan m/s cannot be analysed; it must be a finite number of 0 m/s or more."},
         {inf, 400.0,

@@ -30,7 +30,8 @@ TEST(SectionModel, BelowTheStallGivesTheDesignsLiftAndDragToLift)
                           {3.0, 0.001}, {0.5, 1.0}};
     const SectionModel section = Section();
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.effectiveAoaDegrees << " deg, beta " << k.compressibility);
+        SCOPED_TRACE(testing::Message()
+                     << k.effectiveAoaDegrees << " deg, beta " << k.compressibility);
         const double effective = k.effectiveAoaDegrees * kDegree;
         const SectionCoefficients c = SectionCoefficientsAt(
             section, effective * k.compressibility + section.zeroLiftAoa, k.compressibility);
@@ -94,7 +95,8 @@ TEST(SectionModel, CoefficientsAreContinuousInTheAngle)
             SectionCoefficients before = SectionCoefficientsAt(section, angle, beta);
             int worst = 0;
             for (; angle < 3.3; angle += step) {
-                const SectionCoefficients after = SectionCoefficientsAt(section, angle + step, beta);
+                const SectionCoefficients after =
+                    SectionCoefficientsAt(section, angle + step, beta);
                 if (std::fabs(after.lift - before.lift) > 1.01 * steepest * step ||
                     std::fabs(after.drag - before.drag) > (2.1 + 0.03 * steepest) * step)
                     ++worst;

@@ -48,7 +48,8 @@ TEST(SolveStation, BladeElementAndMomentumAgreeAtTheSolution)
             const double r = section.radius;
             const double annulus = 4.0 * kPi * r * p.density * s.tipLossFactor;
             const double momentumThrust = annulus * std::fabs(Va) * (Va - k.airspeed);
-            const double momentumTorque = annulus * r * std::fabs(Va) * (omega * r - flow.tangentialVelocity);
+            const double momentumTorque =
+                annulus * r * std::fabs(Va) * (omega * r - flow.tangentialVelocity);
             const double scale = std::fabs(s.thrustPerSpan) + std::fabs(s.torquePerSpan / r) + 1e-3;
             EXPECT_NEAR(s.thrustPerSpan, momentumThrust, 1e-6 * scale);
             EXPECT_NEAR(s.torquePerSpan, momentumTorque, 1e-6 * scale * r);
