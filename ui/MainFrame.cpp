@@ -501,7 +501,7 @@ void CMainFrame::PlaceChild(CChildFrame* frame, int index)
 
 void CMainFrame::CreateFrame(CTavrinDoc& document)
 {
-    auto* view = new CTavrinView(document, m_app.PrintService());
+    auto* view = new CTavrinView(document, m_app.PrintService(), m_app.Prompts());
     auto* frame = new CChildFrame(view, m_app.DocManager());
     m_mdiArea->addSubWindow(frame);
     connect(frame, &CChildFrame::FrameClosed, this, &CMainFrame::OnChildClosed);

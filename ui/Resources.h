@@ -54,6 +54,18 @@ inline constexpr std::string_view kAboutOk = "OK";
 inline constexpr std::string_view kAboutFontFace = "MS Sans Serif";
 inline constexpr int kAboutFontPoints = 8;
 
+// The input dialogs. The fields' labels are the input rules' own
+// (input/InputFields.h).
+inline constexpr std::string_view kCaseAtmosphereTitle = "Case Name & Atmosphere Properties";
+inline constexpr std::string_view kAircraftDataTitle = "Aircraft Data";
+inline constexpr std::string_view kPropellerDataTitle = "Propeller Data";
+inline constexpr std::string_view kCaseNameLabel = "Case Name";
+inline constexpr std::string_view kTemperatureUnit = "deg C";
+inline constexpr std::string_view kPressureAltitudeUnit = "km";
+inline constexpr std::string_view kRelativeHumidityUnit = "Percent";
+inline constexpr std::string_view kDialogOk = "OK";
+inline constexpr std::string_view kDialogCancel = "Cancel";
+
 // One entry of a menu: a command, a separator, or the place of the recent files.
 struct MenuItem {
     enum Kind { Command, Separator, RecentFiles };

@@ -1,16 +1,20 @@
 #include "ui/TavrinView.h"
 
 #include "document/TavrinDoc.h"
+#include "input/InputFields.h"
+#include "ui/AircraftDataDlg.h"
+#include "ui/CaseAtmosphereDlg.h"
 #include "ui/PainterDC.h"
 #include "ui/PrintService.h"
+#include "ui/PropellerDataDlg.h"
 #include "ui/ReportDrawing.h"
 
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
-CTavrinView::CTavrinView(CTavrinDoc& document, CPrintService& printing, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(&document), m_printing(printing)
+CTavrinView::CTavrinView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(&document), m_printing(printing), m_prompts(prompts)
 {
     m_document->AddView(this);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -114,8 +118,80 @@ void CTavrinView::OnFilePrintPreview()
     m_printing.OpenPreview(window(), [this](QPainter& painter) { OnPrint(painter); });
 }
 
-// The input dialogs come with their own change; until then the commands are
-// wired to these entry points and do nothing.
-void CTavrinView::EditCaseAndAtmosphere() {}
-void CTavrinView::EditAircraftData() {}
-void CTavrinView::EditPropellerData() {}
+void CTavrinView::RunInputDialog(CInputDialog* dialog, std::function<void(CTavrinDoc&)> confirmed)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    // With the view as context, the connection ends if the view goes first.
+    connect(dialog, &QDialog::accepted, this, [this, confirmed = std::move(confirmed)] {
+        if (m_document != nullptr)
+            confirmed(*m_document);
+    });
+    dialog->show();
+}
+
+// The case keeps the air in the dialog's units: no conversion.
+void CTavrinView::EditCaseAndAtmosphere()
+{
+    if (m_document == nullptr)
+        return;
+    const CPropellerCase& c = m_document->m_case;
+    auto* dialog = new CCaseAtmosphereDlg(m_prompts, window());
+    dialog->m_pressureAltitudeKm = c.m_pressureAltitude;
+    dialog->m_humidityPercent = c.m_relativeHumidity;
+    dialog->m_temperatureC = c.m_temperature;
+    dialog->m_name = m_document->m_caseName;
+    RunInputDialog(dialog, [dialog](CTavrinDoc& document) {
+        // A new name starts its text reports at 01; any byte counts, letter case too.
+        if (dialog->m_name != document.m_caseName)
+            document.m_reportCounter = 1;
+        document.m_case.m_pressureAltitude = dialog->m_pressureAltitudeKm;
+        document.m_case.m_relativeHumidity = dialog->m_humidityPercent;
+        document.m_case.m_temperature = dialog->m_temperatureC;
+        document.m_caseName = dialog->m_name;
+        document.Recompute();
+    });
+}
+
+void CTavrinView::EditAircraftData()
+{
+    if (m_document == nullptr)
+        return;
+    const CPropellerCase& c = m_document->m_case;
+    auto* dialog = new CAircraftDataDlg(m_prompts, window());
+    dialog->m_dragAreaCm2 = EntryValue(c, FieldInfo(InputField::DragArea));
+    dialog->m_engineSpeedHz = c.m_engineSpeed;
+    dialog->m_airspeed = c.m_airspeed;
+    RunInputDialog(dialog, [dialog](CTavrinDoc& document) {
+        CPropellerCase& target = document.m_case;
+        target.m_airspeed = dialog->m_airspeed;
+        WriteEntryValue(target, FieldInfo(InputField::DragArea), dialog->m_dragAreaCm2);
+        target.m_engineSpeed = dialog->m_engineSpeedHz;
+        document.Recompute();
+    });
+}
+
+void CTavrinView::EditPropellerData()
+{
+    if (m_document == nullptr)
+        return;
+    const CPropellerCase& c = m_document->m_case;
+    auto* dialog = new CPropellerDataDlg(m_prompts, window());
+    dialog->m_zeroLiftAoaDeg = EntryValue(c, FieldInfo(InputField::ZeroLiftAoa));
+    dialog->m_stationSpacingMm = EntryValue(c, FieldInfo(InputField::StationSpacing));
+    dialog->m_effectiveAoaDeg = EntryValue(c, FieldInfo(InputField::EffectiveAoa));
+    dialog->m_blades = c.m_numBlades;
+    dialog->m_diameterMm = EntryValue(c, FieldInfo(InputField::Diameter));
+    RunInputDialog(dialog, [dialog](CTavrinDoc& document) {
+        CPropellerCase& target = document.m_case;
+        // The angles stay in degrees until the case's next Compute turns
+        // them into radians by its own factor.
+        target.m_anglesInDegrees = true;
+        WriteEntryValue(target, FieldInfo(InputField::ZeroLiftAoa), dialog->m_zeroLiftAoaDeg);
+        WriteEntryValue(target, FieldInfo(InputField::EffectiveAoa), dialog->m_effectiveAoaDeg);
+        WriteEntryValue(target, FieldInfo(InputField::StationSpacing), dialog->m_stationSpacingMm);
+        target.m_numBlades = dialog->m_blades;
+        WriteEntryValue(target, FieldInfo(InputField::Diameter), dialog->m_diameterMm);
+        document.Recompute();
+    });
+}

@@ -5,9 +5,13 @@
 #include <QAbstractScrollArea>
 #include <QSize>
 
+#include <functional>
+
 class CDC;
+class CInputDialog;
 class CPrintService;
 class CTavrinDoc;
+class CUserPrompts;
 class QPainter;
 
 // The report of one document in a scrolling child window, and its printing
@@ -21,7 +25,7 @@ public:
     static constexpr QSize kPageStep{700, 900};
     static constexpr QSize kLineStep{28, 36};
 
-    CTavrinView(CTavrinDoc& document, CPrintService& printing, QWidget* parent = nullptr);
+    CTavrinView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts, QWidget* parent = nullptr);
     ~CTavrinView() override;
 
     // Null once the view has left its document (its window is closing).
@@ -40,8 +44,11 @@ public:
     bool OnFilePrintDirect(const std::string& printerName = {});
     void OnFilePrintPreview();
 
-    // The "Input Data" commands. Entry points for the input dialogs, which
-    // are not part of the program yet: for now they change nothing.
+    // The "Input Data" commands: each opens its input dialog over the main
+    // window, modal, and returns once it is shown. When the dialog ends with
+    // OK, its values go into the document's case in the case's units and the
+    // document recomputes (which marks it modified and redraws its views);
+    // any other end changes nothing.
     void EditCaseAndAtmosphere();
     void EditAircraftData();
     void EditPropellerData();
@@ -59,8 +66,12 @@ protected:
 private:
     void UpdateScrollRanges();
     std::string DocumentName() const;
+    // Shows dialog modal over the application; once it ends with OK,
+    // confirmed runs while this view still has its document.
+    void RunInputDialog(CInputDialog* dialog, std::function<void(CTavrinDoc&)> confirmed);
 
     CTavrinDoc* m_document;
     CPrintService& m_printing;
+    CUserPrompts& m_prompts;
     bool m_scrollSizesSet = false;
 };

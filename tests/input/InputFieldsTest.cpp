@@ -1,6 +1,7 @@
 #include "input/InputFields.h"
 
 #include "propeller/PropellerCase.h"
+#include "tests/support/CaseInput.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +13,6 @@
 namespace {
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
-
-// The case's input of a field as a double, in the case's unit.
-double CaseValue(const CPropellerCase& c, InputField field)
-{
-    switch (field) {
-    case InputField::PressureAltitude: return c.m_pressureAltitude;
-    case InputField::RelativeHumidity: return c.m_relativeHumidity;
-    case InputField::Temperature: return c.m_temperature;
-    case InputField::DragArea: return c.m_dragArea;
-    case InputField::EngineSpeed: return c.m_engineSpeed;
-    case InputField::Airspeed: return c.m_airspeed;
-    case InputField::ZeroLiftAoa: return c.m_zeroLiftAoa;
-    case InputField::StationSpacing: return c.m_stationSpacing;
-    case InputField::EffectiveAoa: return c.m_effectiveAoa;
-    case InputField::Diameter: return c.m_diameter;
-    case InputField::NumBlades: return static_cast<double>(c.m_numBlades);
-    }
-    return 0.0;
-}
 
 }  // namespace
 
@@ -98,7 +80,7 @@ TEST(InputFields, ConfirmingTheDefaultCaseChangesNoBit)
     }
     edited.Compute();
     for (const InputFieldInfo& info : InputFields())
-        EXPECT_EQ(Bits(CaseValue(edited, info.field)), Bits(CaseValue(original, info.field)))
+        EXPECT_EQ(Bits(CaseInput(edited, info.field)), Bits(CaseInput(original, info.field)))
             << info.option;
 }
 
