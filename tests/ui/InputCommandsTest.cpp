@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <optional>
+
 using namespace input_dialogs;
 using Shown = CFakePrompts::Shown;
 
@@ -40,7 +42,8 @@ private slots:
         CTavrinDoc& document = *fixture.Frame().ActiveDocument();
         QVERIFY(!document.IsModified());
         const DocumentState before(document);
-        UpdateCounter updates(document);
+        std::optional<UpdateCounter> counter(std::in_place, document);
+        const UpdateCounter& updates = *counter;
         CInputDialog* dialog = Open(fixture, command);
         QVERIFY(dialog != nullptr);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->OkButton()));
@@ -59,6 +62,7 @@ private slots:
         QCOMPARE(document.m_case.m_effectiveAoa, 7.0 * 0.017453292519943295);
         QVERIFY(fixture.prompts.shown.empty());
         // Closing now asks to save.
+        counter.reset();
         fixture.prompts.yesNoCancelAnswers = {CUserPrompts::Answer::No};
         fixture.Trigger(CommandId::FileClose);
         QCOMPARE(fixture.prompts.Messages(Shown::YesNoCancel), std::vector<std::string>{"Save changes to Tavras1?"});
