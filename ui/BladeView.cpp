@@ -53,24 +53,49 @@ CBladeView::CBladeView(CTavrinDoc& document, CPrintService& printing, QWidget* p
     setWidgetResizable(true);
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("bladeContents"));
-    auto* grid = new QGridLayout(contents);
+    m_grid = new QGridLayout(contents);
     m_planform = new CPlanformWidget(contents);
     m_planform->setObjectName(QStringLiteral("planform"));
-    // Six columns: three plots on the first row, two wider ones on the second.
-    grid->addWidget(m_planform, 0, 0, 1, 6);
-    for (int i = 0; i < kPlotCount; ++i) {
+    for (int i = 0; i < kPlotCount; ++i)
         m_plots[static_cast<std::size_t>(i)] = MakePlot(tr(kPlotTexts[i].title), tr(kPlotTexts[i].valueTitle));
-        QChartView* view = m_plots[static_cast<std::size_t>(i)].view;
-        if (i < 3)
-            grid->addWidget(view, 1, 2 * i, 1, 2);
-        else
-            grid->addWidget(view, 2, 3 * (i - 3), 1, 3);
-    }
-    grid->setRowStretch(0, 2);
-    grid->setRowStretch(1, 3);
-    grid->setRowStretch(2, 3);
     setWidget(contents);
     Refresh();
+}
+
+void CBladeView::ArrangePlots(bool planformAcross)
+{
+    if (m_arrangement == static_cast<int>(planformAcross))
+        return;
+    m_arrangement = static_cast<int>(planformAcross);
+    m_grid->removeWidget(m_planform);
+    for (const PlotParts& plot : m_plots)
+        m_grid->removeWidget(plot.view);
+    for (int row = 0; row < 3; ++row)
+        m_grid->setRowStretch(row, 0);
+    for (int column = 0; column < 6; ++column)
+        m_grid->setColumnStretch(column, 1);
+    if (planformAcross) {
+        // A long blade: the planform across the top; three plots below it,
+        // then two wider ones (six columns).
+        m_grid->addWidget(m_planform, 0, 0, 1, 6);
+        for (int i = 0; i < kPlotCount; ++i) {
+            QChartView* view = m_plots[static_cast<std::size_t>(i)].view;
+            if (i < 3)
+                m_grid->addWidget(view, 1, 2 * i, 1, 2);
+            else
+                m_grid->addWidget(view, 2, 3 * (i - 3), 1, 3);
+        }
+        m_grid->setRowStretch(0, 2);
+        m_grid->setRowStretch(1, 3);
+        m_grid->setRowStretch(2, 3);
+    } else {
+        // A broad blade: the planform in the first of two rows of three.
+        m_grid->addWidget(m_planform, 0, 0, 1, 2);
+        for (int i = 0; i < kPlotCount; ++i)
+            m_grid->addWidget(m_plots[static_cast<std::size_t>(i)].view, (i + 1) / 3, 2 * ((i + 1) % 3), 1, 2);
+        m_grid->setRowStretch(0, 1);
+        m_grid->setRowStretch(1, 1);
+    }
 }
 
 CBladeView::~CBladeView()
@@ -121,6 +146,13 @@ void CBladeView::Refresh()
     const std::vector<BladeStationValues> stations =
         m_document != nullptr ? BladeDistribution(*m_document) : std::vector<BladeStationValues>{};
     m_planform->SetStations(stations);
+    double widest = 0.0;
+    for (const BladeStationValues& s : stations)
+        if (std::isfinite(s.chord))
+            widest = std::max(widest, s.chord);
+    // Laid across the window when the blade is more than about three times
+    // as long as it is wide, so that it stays large enough to read.
+    ArrangePlots(stations.empty() || !(stations.back().radius < 3.0 * widest));
     const double tip = stations.empty() || !std::isfinite(stations.back().radius) ? 1.0 : stations.back().radius;
     for (int i = 0; i < kPlotCount; ++i) {
         PlotParts& plot = m_plots[static_cast<std::size_t>(i)];
@@ -136,7 +168,7 @@ void CBladeView::Refresh()
             high = std::max(high, value);
         }
         plot.series->replace(points);
-        // From the axis of rotation to the tip, so every plot lines up with the planform.
+        // From the axis of rotation to the tip, as the planform.
         plot.radiusAxis->setRange(0.0, tip);
         plot.radiusAxis->applyNiceNumbers();
         const auto [from, to] = PaddedRange(low, high);

@@ -58,10 +58,13 @@ private:
     };
 
     void Refresh();
+    void ArrangePlots(bool planformAcross);
     PlotParts MakePlot(const QString& title, const QString& valueTitle);
 
     CTavrinDoc* m_document;
     CPrintService& m_printing;
     CPlanformWidget* m_planform = nullptr;
+    class QGridLayout* m_grid = nullptr;
+    int m_arrangement = -1;  // 1: the planform across the top, 0: in the first cell
     std::array<PlotParts, kPlotCount> m_plots{};
 };

@@ -40,7 +40,7 @@ void CPlanformWidget::SetStations(std::vector<BladeStationValues> stations)
 
 QSize CPlanformWidget::minimumSizeHint() const
 {
-    return {480, 10 * fontMetrics().height()};
+    return {300, 12 * fontMetrics().height()};
 }
 
 QSize CPlanformWidget::sizeHint() const
@@ -92,7 +92,7 @@ void CPlanformWidget::paintEvent(QPaintEvent*)
     painter.setFont(titleFont);
     painter.setPen(ink);
     painter.drawText(QRectF(0, 0, width(), 1.4 * metrics.height()), Qt::AlignHCenter | Qt::AlignVCenter,
-                     tr("Planform to scale: chord (mm) about the reference line, against radius (mm)"));
+                     tr("Planform (to scale)"));
     painter.setFont(font());
     const double scale = PixelsPerMm();
     if (!(scale > 0.0)) {
@@ -107,7 +107,9 @@ void CPlanformWidget::paintEvent(QPaintEvent*)
         behind = std::max(behind, (1.0 - kFractionAhead) * s.chord);
     }
     const double referenceY = plot.top() + (plot.height() - (ahead + behind) * scale) / 2.0 + ahead * scale;
-    const auto x = [&](double radius) { return plot.left() + radius * scale; };
+    const double tipRadius = m_stations.back().radius;
+    const double left = plot.left() + (plot.width() - tipRadius * scale) / 2.0;  // centred
+    const auto x = [&](double radius) { return left + radius * scale; };
     const auto leading = [&](const BladeStationValues& s) { return referenceY - kFractionAhead * s.chord * scale; };
     const auto trailing = [&](const BladeStationValues& s) {
         return referenceY + (1.0 - kFractionAhead) * s.chord * scale;
@@ -135,7 +137,7 @@ void CPlanformWidget::paintEvent(QPaintEvent*)
     painter.setPen(QPen(ink, 1.0));
     const double axisHalf = std::max(ahead * scale, 0.5 * metrics.height());
     painter.drawLine(QPointF(x(0.0), referenceY - axisHalf), QPointF(x(0.0), referenceY + axisHalf));
-    painter.drawText(QRectF(0, referenceY - metrics.height() / 2.0, x(0.0) - 4.0, metrics.height()),
+    painter.drawText(QRectF(x(0.0) - 200.0, referenceY - metrics.height() / 2.0, 196.0, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, tr("axis"));
 
     // Stations: a mark across each chord, numbered above where there is room.
@@ -159,7 +161,8 @@ void CPlanformWidget::paintEvent(QPaintEvent*)
     painter.setPen(QPen(ink, 1.0));
     painter.drawLine(QPointF(x(0.0), axisY), QPointF(x(tip), axisY));
     const double labelWidth = metrics.horizontalAdvance(QString::number(tip, 'g', 6)) + 12.0;
-    const double step = NiceStep(tip, std::max(1, static_cast<int>(plot.width() / std::max(labelWidth, 60.0))));
+    const double step =
+        NiceStep(tip, std::max(1, static_cast<int>(tip * scale / std::max(labelWidth, 48.0))));
     for (int k = 0;; ++k) {
         const double r = k * step;
         if (r > tip * (1.0 + 1e-9))
@@ -169,5 +172,5 @@ void CPlanformWidget::paintEvent(QPaintEvent*)
         painter.drawText(QPointF(x(r) - metrics.horizontalAdvance(label) / 2.0, axisY + 5.0 + metrics.ascent()), label);
     }
     painter.drawText(QRectF(plot.left(), axisY + 5.0 + metrics.height(), plot.width(), metrics.height() * 1.2),
-                     Qt::AlignHCenter | Qt::AlignVCenter, tr("Radius (mm), from the axis to the tip"));
+                     Qt::AlignHCenter | Qt::AlignVCenter, tr("Radius (mm)"));
 }
