@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Pictures of the blade window and of the blade template's pages, made by the
 # real application on Qt's offscreen platform: OUT/blade-window.png, and
-# OUT/template.pdf turned into OUT/template-N.png (pdftoppm, 100 dpi).
+# OUT/template.pdf turned into OUT/template-N.png (pdftoppm, 100 dpi); OUT is
+# build/shots unless given. docs/blade-window.png and docs/template-1.png are from it.
 #   scripts/blade-shots.sh [OUT] [CASE.tvr]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-docs}
+out=${1:-build/shots}
 case_file=${2:+$(realpath "$2")}
 
 source scripts/ensure-packages.sh
