@@ -22,9 +22,15 @@ CPrintService::~CPrintService() = default;
 bool CPrintService::PrintPage(QWidget* parent, QPrinter& printer, const PagePainter& paint,
                               const std::string& documentName)
 {
+    printer.setFromTo(1, 1);
+    return PaintOnPrinter(parent, printer, paint, documentName);
+}
+
+bool CPrintService::PaintOnPrinter(QWidget* parent, QPrinter& printer, const PagePainter& paint,
+                                   const std::string& documentName)
+{
     printer.setResolution(kResolution);  // a print dialog may have chosen another
     printer.setDocName(QString::fromStdString(documentName));
-    printer.setFromTo(1, 1);
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
         // No printer is installed and no file was chosen: nothing to print on.
         m_prompts.ShowError(parent, FormatMessage(res::kNoPrinter, {documentName}));
@@ -138,19 +144,12 @@ bool CPrintService::PrintDrawing(QWidget* parent, const DrawingMaker& make, cons
     QPrinter& printer = *m_printer;
     const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
     const int to = printer.toPage() > 0 ? printer.toPage() : static_cast<int>(drawing->pages.size());
-    printer.setResolution(kResolution);
-    printer.setDocName(QString::fromStdString(documentName));
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
-        m_prompts.ShowError(parent, FormatMessage(res::kNoPrinter, {documentName}));
-        return false;
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        m_prompts.ShowError(parent, std::string(res::kPrintFailed));
-        return false;
-    }
-    PaintDrawingPages(painter, printer, *drawing, PixelsPerMm(printer), PaperOffset(printer), from, to);
-    return painter.end();
+    return PaintOnPrinter(
+        parent, printer,
+        [&](QPainter& painter) {
+            PaintDrawingPages(painter, printer, *drawing, PixelsPerMm(printer), PaperOffset(printer), from, to);
+        },
+        documentName);
 }
 
 QPrintPreviewDialog* CPrintService::OpenDrawingPreview(QWidget* parent, const DrawingMaker& make)

@@ -60,6 +60,8 @@ public:
     bool PrintPage(QWidget* parent, QPrinter& printer, const PagePainter& paint, const std::string& documentName);
 
 private:
+    // Resolution and name, the no-printer check, then paint between begin and end.
+    bool PaintOnPrinter(QWidget* parent, QPrinter& printer, const PagePainter& paint, const std::string& documentName);
     QPrintPreviewDialog* MakePreview(QWidget* parent, std::function<void(QPrinter*)> paint);
     std::optional<Drawing> MakeDrawing(QWidget* parent, const DrawingMaker& make, const QPrinter& printer);
 
