@@ -2,6 +2,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
 
 #include <CLI/CLI.hpp>
@@ -101,6 +102,37 @@ void AddCsv(CLI::App& app, Runner& run)
         app.add_subcommand("csv", "Writes the blade station table of a case as CSV.");
     command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr");
     command->callback([casePath, &run] { run = [casePath] { return CsvCommand(*casePath); }; });
+}
+
+void AddTemplate(CLI::App& app, Runner& run)
+{
+    struct Arguments {
+        std::string casePath, outputPath, page = "210x297", margin = "10";
+    };
+    auto args = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand(
+        "template", "Writes the full-size (1:1) blade template of a case as SVG: planform, "
+                    "carving-block views and station table on as many pages as it needs, "
+                    "each with a 100 mm scale bar.");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command
+        ->add_option("-o,--output", args->outputPath,
+                     "write to FILE instead of the standard output")
+        ->type_name("FILE.svg");
+    command->add_option("--page", args->page, "paper size in mm, width x height")
+        ->type_name("WIDTHxHEIGHT")
+        ->capture_default_str();
+    command->add_option("--margin", args->margin, "margin kept clear on every side, in mm")
+        ->type_name("MM")
+        ->capture_default_str();
+    command->callback([args, &run] {
+        run = [args] {
+            const TemplatePageResult page = ReadTemplatePage(args->page, args->margin);
+            if (!page.page)
+                throw CliError(kExitRefused, page.message);
+            return TemplateCommand(args->casePath, args->outputPath, *page.page);
+        };
+    });
 }
 
 void AddNew(CLI::App& app, Runner& run)
@@ -242,6 +274,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddJson(app, run);
     AddCsv(app, run);
     AddNew(app, run);
+    AddTemplate(app, run);
     AddSweep(app, run);
     AddAnalyze(app, run);
 

@@ -8,6 +8,8 @@
 #include "cli/StationCsv.h"
 #include "document/AtomicFile.h"
 #include "document/TavrinDoc.h"
+#include "drawing/BladeTemplate.h"
+#include "drawing/SvgWriter.h"
 #include "input/FieldText.h"
 #include "input/InputFields.h"
 #include "report/ComposeReport.h"
@@ -91,6 +93,30 @@ ExitStatus CsvCommand(const std::string& casePath)
 {
     const auto document = OpenCase(casePath);
     WriteStandardOutput(StationCsv(*document));
+    return kExitSuccess;
+}
+
+ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
+                           const PageFormat& page)
+{
+    BladeTemplateOptions options;
+    options.page = page;
+    try {
+        CheckBladeTemplateOptions(options);
+    } catch (const CBladeTemplateError& error) {
+        throw CliError(kExitRefused, error.what());
+    }
+    const auto document = OpenCase(casePath);
+    std::string svg;
+    try {
+        svg = DrawingToSvg(BuildBladeTemplate(*document, options));
+    } catch (const CBladeTemplateError& error) {
+        throw CliError(kExitFailure, "cannot draw the template: " + std::string(error.what()));
+    }
+    if (outputPath.empty())
+        WriteStandardOutput(svg);
+    else
+        WriteFile(outputPath, svg);
     return kExitSuccess;
 }
 

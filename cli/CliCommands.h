@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/NewCase.h"
+#include "drawing/PageFormat.h"
 
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,9 @@ ExitStatus JsonCommand(const std::string& casePath);
 ExitStatus CsvCommand(const std::string& casePath);
 ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
                       const CaseEntries& entries);
+// The full-size blade template as SVG on pages of the given format.
+ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
+                           const PageFormat& page);
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 

@@ -62,7 +62,9 @@ std::string Millimetres(double value)
     throw CBladeTemplateError(FormatMessage(LoadString(id), arguments));
 }
 
-void CheckOptions(const BladeTemplateOptions& options)
+}  // namespace
+
+void CheckBladeTemplateOptions(const BladeTemplateOptions& options)
 {
     const PageFormat& page = options.page;
     if (!std::isfinite(page.width) || !std::isfinite(page.height) ||
@@ -79,6 +81,8 @@ void CheckOptions(const BladeTemplateOptions& options)
     if (!(f >= 0.0 && f <= 1.0))
         Refuse(StringId::TemplateBadChordFraction);
 }
+
+namespace {
 
 // Each radius once: a station at the radius of the one before (the sweep
 // repeats the tip) adds nothing to a view.
@@ -177,7 +181,7 @@ void RefuseTooManyPages()
 
 Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOptions& options)
 {
-    CheckOptions(options);
+    CheckBladeTemplateOptions(options);
     const std::vector<TemplateStation> stations = TemplateStations(document);
     const PageFormat& page = options.page;
     const double f = options.chordFractionAhead;

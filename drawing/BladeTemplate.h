@@ -23,6 +23,11 @@ struct BladeTemplateOptions {
     double chordFractionAhead = 0.5;
 };
 
+// Throws CBladeTemplateError, as BuildBladeTemplate would, for a page format
+// or fraction it cannot draw on: so that a caller can refuse an option before
+// it opens a case.
+void CheckBladeTemplateOptions(const BladeTemplateOptions& options);
+
 // Most pages a template is drawn on; an absurd case is refused, not printed.
 inline constexpr std::size_t kMaxTemplatePages = 100;
 

@@ -1,6 +1,7 @@
 #include "drawing/SvgWriter.h"
 
 #include "document/AtomicFile.h"
+#include "drawing/TextMetrics.h"
 #include "drawing/Utf8.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,11 @@ void AppendText(std::string& svg, const DrawText& text)
         svg += fmt::format(" text-anchor=\"{}\"", AnchorName(text.align));
     if (text.bold)
         svg += " font-weight=\"bold\"";
+    // The width the layout counted on, whatever the viewer's monospaced face
+    // (the application's painter stretches its texts the same way).
+    const double width = TextWidth(text.text, text.size);
+    if (width > 0.0)
+        svg += " textLength=\"" + Mm(width) + "\" lengthAdjust=\"spacingAndGlyphs\"";
     svg += '>' + EscapeXml(text.text) + "</text>\n";
 }
 

@@ -10,7 +10,9 @@
 // is the millimetre, so that every coordinate is the description's own to
 // 0.001 mm. The whole is as wide as the widest page and as tall as all
 // pages together, in mm; a white sheet with a light grey edge shows each
-// page. Each primitive becomes one element in order, its role as its class.
+// page. Each primitive becomes one element in order, its role as its class;
+// a text carries the width it was laid out with (textLength), so that every
+// viewer sets it as wide as the application prints it.
 std::string DrawingToSvg(const Drawing& drawing);
 
 // Writes DrawingToSvg to path in one go (CAtomicFile): the old file, if

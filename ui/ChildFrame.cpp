@@ -7,17 +7,23 @@
 
 #include <QCloseEvent>
 
-CChildFrame::CChildFrame(CTavrinView* view, CDocManager& docManager, QWidget* parent)
+CChildFrame::CChildFrame(CChildView* view, CDocManager& docManager, QWidget* parent)
     : QMdiSubWindow(parent), m_view(view), m_docManager(docManager)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(view);
+    setWidget(view->Widget());
     setWindowIcon(DocumentIcon());
 }
 
 CChildFrame::~CChildFrame()
 {
     LeaveDocument();
+}
+
+CTavrinView* CChildFrame::View() const
+{
+    return m_view != nullptr && m_view->ViewKind() == CChildView::Kind::Report ? static_cast<CTavrinView*>(m_view)
+                                                                                : nullptr;
 }
 
 CTavrinDoc* CChildFrame::Document() const
@@ -33,6 +39,7 @@ void CChildFrame::OnUpdateFrameTitle()
     QString title = QString::fromStdString(document->GetTitle());
     if (m_windowNumber > 0)
         title += QStringLiteral(":%1").arg(m_windowNumber);
+    title += QString::fromStdString(m_view->TitleSuffix());
     setWindowTitle(title);
 }
 

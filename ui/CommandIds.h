@@ -40,4 +40,11 @@ enum class CommandId : int {
 
     ViewToolbar = 0xE800,
     ViewStatusBar = 0xE801,
+
+    // The blade window and the exports.
+    ViewBladePlots = 32800,
+    FileExportStationsCsv = 32801,
+    FileExportReportPdf = 32802,
+    FileExportTemplatePdf = 32803,
+    FileExportTemplateSvg = 32804,
 };

@@ -2,7 +2,9 @@
 
 #include "document/TavrinDoc.h"
 #include "ui/AppIcons.h"
+#include "ui/BladeView.h"
 #include "ui/ChildFrame.h"
+#include "ui/ExportCommands.h"
 #include "ui/KeyIndicators.h"
 #include "ui/QtText.h"
 #include "ui/RecentFileList.h"
@@ -43,9 +45,21 @@ bool NeedsDocument(CommandId id)
     case CommandId::WindowArrange:
     case CommandId::EditCaseAndAtmosphere:
     case CommandId::EditAircraftData:
-    case CommandId::EditPropellerData: return true;
+    case CommandId::EditPropellerData:
+    case CommandId::ViewBladePlots:
+    case CommandId::FileExportStationsCsv:
+    case CommandId::FileExportReportPdf:
+    case CommandId::FileExportTemplatePdf:
+    case CommandId::FileExportTemplateSvg: return true;
     default: return false;
     }
+}
+
+// The input commands, which go to a report view of the active document.
+bool NeedsReportView(CommandId id)
+{
+    return id == CommandId::EditCaseAndAtmosphere || id == CommandId::EditAircraftData ||
+           id == CommandId::EditPropellerData;
 }
 
 // Commands nothing handles: Edit (the report has no selection) and the panes.
@@ -71,6 +85,8 @@ constexpr CommandId kAllCommands[] = {
     CommandId::AppAbout,        CommandId::AppExit,        CommandId::NextPane,         CommandId::PrevPane,
     CommandId::ViewToolbar,     CommandId::ViewStatusBar,  CommandId::EditCaseAndAtmosphere,
     CommandId::EditAircraftData, CommandId::EditPropellerData,
+    CommandId::ViewBladePlots,  CommandId::FileExportStationsCsv, CommandId::FileExportReportPdf,
+    CommandId::FileExportTemplatePdf, CommandId::FileExportTemplateSvg,
 };
 
 constexpr int kMaxListedWindows = 9;
@@ -315,7 +331,13 @@ CChildFrame* CMainFrame::ActiveChild() const
 CTavrinView* CMainFrame::ActiveView() const
 {
     CChildFrame* child = ActiveChild();
-    return child != nullptr ? child->View() : nullptr;
+    if (child == nullptr || child->View() != nullptr)
+        return child != nullptr ? child->View() : nullptr;
+    // A blade window: the report view of the same document, if it has one.
+    for (CChildFrame* frame : m_children)
+        if (frame->View() != nullptr && frame->Document() == child->Document() && !frame->IsClosing())
+            return frame->View();
+    return nullptr;
 }
 
 CTavrinDoc* CMainFrame::ActiveDocument() const
@@ -352,21 +374,43 @@ void CMainFrame::OnCommand(CommandId id)
             documents.DoSaveAs(*document);
         break;
     case CommandId::FilePrint:
-        if (view != nullptr)
-            view->OnFilePrint();
+        if (CChildFrame* child = ActiveChild())
+            child->ChildView()->OnFilePrint();  // the report, or the blade template
         break;
     case CommandId::FilePrintDirect:
         if (view != nullptr)
             view->OnFilePrintDirect();
         break;
     case CommandId::FilePrintPreview:
-        if (view != nullptr)
-            view->OnFilePrintPreview();
+        if (CChildFrame* child = ActiveChild())
+            child->ChildView()->OnFilePrintPreview();
+        break;
+    case CommandId::ViewBladePlots:
+        if (document != nullptr)
+            CreateBladeFrame(*document);
+        break;
+    case CommandId::FileExportStationsCsv:
+        if (document != nullptr)
+            ExportStationsCsv(this, m_app.Prompts(), *document);
+        break;
+    case CommandId::FileExportReportPdf:
+        if (document != nullptr)
+            ExportReportPdf(this, m_app.Prompts(), m_app.PrintService(), *document);
+        break;
+    case CommandId::FileExportTemplatePdf:
+        if (document != nullptr)
+            ExportTemplatePdf(this, m_app.Prompts(), m_app.PrintService(), *document);
+        break;
+    case CommandId::FileExportTemplateSvg:
+        if (document != nullptr)
+            ExportTemplateSvg(this, m_app.Prompts(), m_app.PrintService(), *document);
         break;
     case CommandId::ViewToolbar: m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); break;
     case CommandId::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisibleTo(this)); break;
-    case CommandId::WindowNew:
-        if (document != nullptr)
+    case CommandId::WindowNew:  // another window of the active one's kind
+        if (document != nullptr && ActiveChild()->View() == nullptr)
+            CreateBladeFrame(*document);
+        else if (document != nullptr)
             CreateFrame(*document);
         break;
     case CommandId::WindowCascade: m_mdiArea->cascadeSubWindows(); break;
@@ -402,6 +446,8 @@ void CMainFrame::UpdateCommandUI()
     for (const auto& [id, action] : m_actions) {
         if (NeverEnabled(id))
             action->setEnabled(false);
+        else if (NeedsReportView(id))
+            action->setEnabled(ActiveView() != nullptr);
         else if (NeedsDocument(id))
             action->setEnabled(hasDocument);
     }
@@ -474,18 +520,24 @@ std::vector<CChildFrame*> CMainFrame::FramesOf(const CTavrinDoc& document) const
     std::vector<CChildFrame*> frames;
     for (CDocumentView* view : document.GetViews())
         for (CChildFrame* child : m_children)
-            if (child->View() == view && !child->IsClosing())
+            if (child->ChildView() == view && !child->IsClosing())
                 frames.push_back(child);
     return frames;
 }
 
 void CMainFrame::UpdateFrameCounts(CTavrinDoc& document)
 {
-    const std::vector<CChildFrame*> frames = FramesOf(document);
-    int number = 0;
-    for (CChildFrame* frame : frames) {
-        frame->SetWindowNumber(frames.size() > 1 ? ++number : 0);
-        frame->OnUpdateFrameTitle();
+    // Windows of each kind are numbered among themselves.
+    for (CChildView::Kind kind : {CChildView::Kind::Report, CChildView::Kind::Blade}) {
+        std::vector<CChildFrame*> frames;
+        for (CChildFrame* frame : FramesOf(document))
+            if (frame->ChildView()->ViewKind() == kind)
+                frames.push_back(frame);
+        int number = 0;
+        for (CChildFrame* frame : frames) {
+            frame->SetWindowNumber(frames.size() > 1 ? ++number : 0);
+            frame->OnUpdateFrameTitle();
+        }
     }
 }
 
@@ -501,7 +553,16 @@ void CMainFrame::PlaceChild(CChildFrame* frame, int index)
 
 void CMainFrame::CreateFrame(CTavrinDoc& document)
 {
-    auto* view = new CTavrinView(document, m_app.PrintService(), m_app.Prompts());
+    AddFrame(new CTavrinView(document, m_app.PrintService(), m_app.Prompts()), document);
+}
+
+void CMainFrame::CreateBladeFrame(CTavrinDoc& document)
+{
+    AddFrame(new CBladeView(document, m_app.PrintService()), document);
+}
+
+void CMainFrame::AddFrame(CChildView* view, CTavrinDoc& document)
+{
     auto* frame = new CChildFrame(view, m_app.DocManager());
     m_mdiArea->addSubWindow(frame);
     connect(frame, &CChildFrame::FrameClosed, this, &CMainFrame::OnChildClosed);
@@ -511,12 +572,13 @@ void CMainFrame::CreateFrame(CTavrinDoc& document)
     PlaceChild(frame, static_cast<int>(m_children.size()) - 1);
     if (!isVisible())
         m_placeChildrenOnShow = true;
-    view->OnInitialUpdate();
+    if (CTavrinView* report = frame->View())
+        report->OnInitialUpdate();
     UpdateFrameCounts(document);
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
     m_lastActive = frame;
-    view->setFocus();
+    view->Widget()->setFocus();
     UpdateCommandUI();
 }
 

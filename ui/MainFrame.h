@@ -11,6 +11,7 @@
 #include <vector>
 
 class CChildFrame;
+class CChildView;
 class CTavrinApp;
 class CTavrinView;
 class QLabel;
@@ -45,7 +46,9 @@ public:
     std::vector<QMenu*> MenuBarPopups() const;
     bool ShowsDocumentMenu() const { return m_showingDocumentMenu; }
 
-    // The active child window and its view; null when no document is open.
+    // The active child window and the report view of its document (for a
+    // blade window, the document's first report window; null if it has
+    // none); null when no document is open.
     CChildFrame* ActiveChild() const;
     CTavrinView* ActiveView() const;
     CTavrinDoc* ActiveDocument() const;
@@ -61,6 +64,9 @@ public:
     // The window's geometry as the settings keep it, once it has been shown.
     QByteArray GeometryToSave() const;
     bool WasShown() const { return m_wasShown; }
+
+    // A blade window on the document, shown and active ("&Blade Plots").
+    void CreateBladeFrame(CTavrinDoc& document);
 
     // CFrameHost
     void CreateFrame(CTavrinDoc& document) override;
@@ -87,6 +93,7 @@ private:
     void UpdateFrameCounts(CTavrinDoc& document);
     void OnChildClosed(CChildFrame* frame);
     void PlaceChild(CChildFrame* frame, int index);
+    void AddFrame(CChildView* view, CTavrinDoc& document);
     void ArrangeIcons();
     void SetInitialGeometry();
     std::vector<CChildFrame*> FramesOf(const CTavrinDoc& document) const;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "drawing/Drawing.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CUserPrompts;
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QPrintPreviewDialog;
@@ -12,6 +16,9 @@ class QWidget;
 
 // Draws page 1 of a document's report; the painter is on the printer.
 using PagePainter = std::function<void(QPainter&)>;
+// Makes a drawing of as many pages as it needs for the printer's paper; may
+// throw a std::exception whose what() tells the user why it cannot.
+using DrawingMaker = std::function<Drawing(const QPageLayout&)>;
 
 // The application's printer and its print, direct print, preview and setup
 // commands. The printer works at 300 dots per inch, the resolution the
@@ -40,11 +47,24 @@ public:
     QPrintPreviewDialog* OpenPreview(QWidget* parent, const PagePainter& paint);
     void PrintSetup(QWidget* parent);
 
+    // A drawing of many pages (the blade template), made for the paper the
+    // printer has once the dialog is closed and painted at full size: the
+    // print dialog (offering the page range), then the pages chosen.
+    bool PrintDrawing(QWidget* parent, const DrawingMaker& make, const std::string& documentName);
+    // Its preview, made afresh whenever the preview's paper changes. Null,
+    // after the message, when the drawing cannot be made.
+    QPrintPreviewDialog* OpenDrawingPreview(QWidget* parent, const DrawingMaker& make);
+
     // Draws the page on printer: false, after the message, when printing
     // cannot start there.
     bool PrintPage(QWidget* parent, QPrinter& printer, const PagePainter& paint, const std::string& documentName);
 
 private:
+    // Resolution and name, the no-printer check, then paint between begin and end.
+    bool PaintOnPrinter(QWidget* parent, QPrinter& printer, const PagePainter& paint, const std::string& documentName);
+    QPrintPreviewDialog* MakePreview(QWidget* parent, std::function<void(QPrinter*)> paint);
+    std::optional<Drawing> MakeDrawing(QWidget* parent, const DrawingMaker& make, const QPrinter& printer);
+
     CUserPrompts& m_prompts;
     std::unique_ptr<QPrinter> m_printer;
     int m_previewPages = 0;

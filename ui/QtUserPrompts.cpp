@@ -27,6 +27,18 @@ QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const s
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// The ending a name without one gets: the first file type's ("Tavra (*.tvr)"
+// gives "tvr"), so that each export adds its own.
+QString DefaultSuffix(const std::vector<std::string>& filters)
+{
+    if (filters.empty())
+        return {};
+    const QString first = ToQString(filters.front());
+    const qsizetype star = first.indexOf(QStringLiteral("*."));
+    const qsizetype end = first.indexOf(QLatin1Char(')'), star);
+    return star < 0 || end < 0 ? QString() : first.mid(star + 2, end - star - 2);
+}
+
 }  // namespace
 
 std::optional<std::string> CQtUserPrompts::GetOpenFileName(QWidget* parent, const std::string& title,
@@ -50,7 +62,7 @@ std::optional<std::string> CQtUserPrompts::GetSaveFileName(QWidget* parent, cons
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the document manager asks
     dialog.setNameFilters(Filters(filters));
-    dialog.setDefaultSuffix(ToQString(res::kDefaultExtension).mid(1));
+    dialog.setDefaultSuffix(DefaultSuffix(filters));
     dialog.selectFile(ToQString(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -29,14 +29,20 @@ const std::vector<MenuPopup>& DocumentMenu()
     static const std::vector<MenuPopup> menu = {
         {"&File",
          {Cmd("&New\tCtrl+N", CommandId::FileNew), Cmd("&Open...\tCtrl+O", CommandId::FileOpen),
-          Cmd("&Close", CommandId::FileClose), Cmd("Save &As...", CommandId::FileSaveAs), Sep(),
+          Cmd("&Close", CommandId::FileClose), Cmd("Save &As...", CommandId::FileSaveAs),
+          Cmd("Export Stations (CSV)...", CommandId::FileExportStationsCsv),
+          Cmd("Export Report (PDF)...", CommandId::FileExportReportPdf),
+          Cmd("Export Blade Template (PDF)...", CommandId::FileExportTemplatePdf),
+          Cmd("Export Blade Template (SVG)...", CommandId::FileExportTemplateSvg), Sep(),
           Cmd("&Print...\tCtrl+P", CommandId::FilePrint), Cmd("Print Pre&view", CommandId::FilePrintPreview),
           Cmd("P&rint Setup...", CommandId::FilePrintSetup), Sep(), Recent(), Sep(),
           Cmd("E&xit", CommandId::AppExit)}},
         {"&Edit",
          {Cmd("&Undo\tCtrl+Z", CommandId::EditUndo), Sep(), Cmd("Cu&t\tCtrl+X", CommandId::EditCut),
           Cmd("&Copy\tCtrl+C", CommandId::EditCopy), Cmd("&Paste\tCtrl+V", CommandId::EditPaste)}},
-        {"&View", {Cmd("&Toolbar", CommandId::ViewToolbar), Cmd("&Status Bar", CommandId::ViewStatusBar)}},
+        {"&View",
+         {Cmd("&Toolbar", CommandId::ViewToolbar), Cmd("&Status Bar", CommandId::ViewStatusBar),
+          Cmd("&Blade Plots", CommandId::ViewBladePlots)}},
         {kWindowMenuTitle,
          {Cmd("&New Window", CommandId::WindowNew), Cmd("&Cascade", CommandId::WindowCascade),
           Cmd("&Tile", CommandId::WindowTileHorz), Cmd("&Arrange Icons", CommandId::WindowArrange)}},
@@ -104,6 +110,14 @@ CommandText TextOfCommand(CommandId id)
     case CommandId::WindowTileHorz: return {"Arrange windows as non-overlapping tiles", "Tile Windows"};
     case CommandId::WindowArrange: return {"Arrange icons at the bottom of the window", "Arrange Icons"};
     case CommandId::AppAbout: return {"Display program information, version number and copyright", "About"};
+    case CommandId::ViewBladePlots:
+        return {"Show the blade: its planform and its stations plotted against the radius", "Blade Plots"};
+    case CommandId::FileExportStationsCsv: return {"Write the station table to a CSV file", "Export Stations"};
+    case CommandId::FileExportReportPdf: return {"Write the printed report page to a PDF file", "Export Report"};
+    case CommandId::FileExportTemplatePdf:
+        return {"Write the full-size blade template to a PDF file", "Export Blade Template"};
+    case CommandId::FileExportTemplateSvg:
+        return {"Write the full-size blade template to an SVG file", "Export Blade Template"};
     case CommandId::None:
     case CommandId::EditCaseAndAtmosphere:
     case CommandId::EditAircraftData:

@@ -46,6 +46,15 @@ inline constexpr std::string_view kNoPrinter = "No printer is available to print
 inline constexpr std::string_view kPrintFailed = "Failed to start print job.";
 inline constexpr std::string_view kPrintNeedsFile = "Printing from the command line needs the name of a case file.";
 
+// The exports of the File menu: dialog titles and file types.
+inline constexpr std::string_view kExportStationsTitle = "Export Stations (CSV)";
+inline constexpr std::string_view kExportReportTitle = "Export Report (PDF)";
+inline constexpr std::string_view kExportTemplatePdfTitle = "Export Blade Template (PDF)";
+inline constexpr std::string_view kExportTemplateSvgTitle = "Export Blade Template (SVG)";
+inline constexpr std::string_view kFilterCsv = "CSV (*.csv)";
+inline constexpr std::string_view kFilterPdf = "PDF (*.pdf)";
+inline constexpr std::string_view kFilterSvg = "SVG (*.svg)";
+
 // The About box.
 inline constexpr std::string_view kAboutTitle = "About tavrin";
 inline constexpr std::string_view kAboutVersion = "Tavra   Version 1.0";

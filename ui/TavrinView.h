@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Document.h"
+#include "ui/ChildView.h"
 
 #include <QAbstractScrollArea>
 #include <QSize>
@@ -18,7 +18,7 @@ class QPainter;
 // and preview. It holds nothing of its own: every paint composes the report
 // afresh. The scroll area is fixed at 1400 x 1800 pixels whatever the
 // report's length, with page steps of 700 / 900 and line steps of 28 / 36.
-class CTavrinView : public QAbstractScrollArea, public CDocumentView {
+class CTavrinView : public QAbstractScrollArea, public CChildView {
     Q_OBJECT
 public:
     static constexpr QSize kTotalSize{1400, 1800};
@@ -29,8 +29,10 @@ public:
     ~CTavrinView() override;
 
     // Null once the view has left its document (its window is closing).
-    CTavrinDoc* GetDocument() const { return m_document; }
-    void DetachFromDocument();
+    CTavrinDoc* GetDocument() const override { return m_document; }
+    void DetachFromDocument() override;
+    QWidget* Widget() override { return this; }
+    Kind ViewKind() const override { return Kind::Report; }
 
     // Sets the scroll sizes; called once before the first paint.
     void OnInitialUpdate();
@@ -40,9 +42,9 @@ public:
     void OnPrint(QPainter& painter);
 
     // ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW.
-    bool OnFilePrint();
+    bool OnFilePrint() override;
     bool OnFilePrintDirect(const std::string& printerName = {});
-    void OnFilePrintPreview();
+    void OnFilePrintPreview() override;
 
     // The "Input Data" commands: each opens its input dialog over the main
     // window, modal, and returns once it is shown. When the dialog ends with

@@ -12,7 +12,7 @@ TEST_F(CliTest, VersionAndHelpGoToStandardOutput)
     const CliOutcome help = Run({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* command : {"report", "json", "csv", "new", "sweep", "Exit status"})
+    for (const char* command : {"report", "json", "csv", "new", "template", "sweep", "Exit status"})
         EXPECT_THAT(help.out, HasSubstr(command));
 }
 
@@ -26,6 +26,7 @@ TEST_F(CliTest, EachCommandHasItsHelp)
                  "--pressure-altitude KM", "--humidity PERCENT", "--airspeed M_S",
                  "--engine-speed HZ", "--drag-area CM2", "--blades N", "--effective-aoa DEG",
                  "--zero-lift-aoa DEG", "--diameter MM", "--spacing MM"}},
+        {"template", {"CASE", "--output FILE.svg", "--page WIDTHxHEIGHT", "210x297", "--margin MM"}},
         {"sweep", {"INPUT", "FROM", "TO", "STEP", "CASE", "pressure-altitude, humidity"}},
     };
     for (const auto& [command, mentions] : commands) {
@@ -43,7 +44,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhatIsWrong)
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "A subcommand is required"},
         {{"print"},
-         "unknown command print; the commands are report, json, csv, new, sweep, analyze."},
+         "unknown command print; the commands are report, json, csv, new, template, sweep, analyze."},
         {{"report", "--colour"}, "--colour"},
         {{"report", "a.tvr", "b.tvr"}, "b.tvr"},
         {{"report", "-o"}, "--output"},

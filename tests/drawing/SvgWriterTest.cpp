@@ -107,3 +107,20 @@ TEST(SvgWriter, WritesTheFileWholeOrNotAtAll)
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
+
+// Each text asks the viewer for the width the layout counted on (characters
+// x 0.6 em, as the application's painter draws it), so that a face a little
+// wider or narrower cannot make texts meet or leave the page.
+TEST(SvgWriter, TextsCarryTheirLaidOutWidth)
+{
+    Drawing drawing{{DrawingSheet{100.0, 50.0, {}}}};
+    drawing.pages[0].items.push_back(DrawText{.anchor = {10.0, 10.0}, .text = "Radius", .size = 2.5});
+    drawing.pages[0].items.push_back(DrawText{.anchor = {10.0, 20.0}, .text = "\xC3\x98 12 mm", .size = 4.0});
+    drawing.pages[0].items.push_back(DrawText{.anchor = {10.0, 30.0}, .text = "", .size = 4.0});
+    const std::vector<SvgElement> texts = ScanSvg(DrawingToSvg(drawing)).pages.at(0).elements;
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].attributes.at("textLength"), "9.000");
+    EXPECT_EQ(texts[1].attributes.at("textLength"), "16.800");  // seven characters, not eight bytes
+    EXPECT_EQ(texts[0].attributes.at("lengthAdjust"), "spacingAndGlyphs");
+    EXPECT_EQ(texts[2].attributes.count("textLength"), 0u);  // nothing to stretch
+}

@@ -1,0 +1,23 @@
+#include "tests/ui/PdfInfo.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+PdfInfo ReadPdfInfo(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    PdfInfo info;
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(out);
+    if (!pages.hasMatch() || !size.hasMatch())
+        return {};
+    info.pages = pages.captured(1).toInt();
+    info.widthPoints = size.captured(1).toDouble();
+    info.heightPoints = size.captured(2).toDouble();
+    return info;
+}

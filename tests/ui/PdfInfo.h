@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What poppler's pdfinfo says of a PDF file: its page count and the size of
+// its first page in PostScript points; pages is -1 when pdfinfo could not read it.
+struct PdfInfo {
+    int pages = -1;
+    double widthPoints = 0.0;
+    double heightPoints = 0.0;
+};
+
+PdfInfo ReadPdfInfo(const QString& path);

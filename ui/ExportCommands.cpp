@@ -1,0 +1,121 @@
+#include "ui/ExportCommands.h"
+
+#include "cli/StationCsv.h"
+#include "document/AtomicFile.h"
+#include "document/StringTable.h"
+#include "document/TavrinDoc.h"
+#include "drawing/SvgWriter.h"
+#include "ui/DocManager.h"
+#include "ui/PainterDC.h"
+#include "ui/PrintService.h"
+#include "ui/ReportDrawing.h"
+#include "ui/Resources.h"
+#include "ui/TemplatePrinting.h"
+#include "ui/UserPrompts.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// The save dialog, then the question before replacing a file; No chooses again.
+std::optional<std::string> ChooseFile(QWidget* parent, CUserPrompts& prompts, std::string_view title,
+                                      std::string_view filter, std::string proposed)
+{
+    const std::vector<std::string> filters = {std::string(filter), std::string(res::kFilterAllFiles)};
+    for (;;) {
+        const std::optional<std::string> chosen =
+            prompts.GetSaveFileName(parent, std::string(title), filters, proposed);
+        if (!chosen)
+            return std::nullopt;
+        std::error_code ignored;
+        if (!std::filesystem::exists(*chosen, ignored) ||
+            prompts.AskYesNo(parent, FormatMessage(res::kAskToReplace, {*chosen})))
+            return chosen;
+        proposed = *chosen;
+    }
+}
+
+// Chooses the file, makes the bytes and writes them atomically; any failure
+// (a file error naming the file, a template that cannot be drawn) is shown.
+bool Export(QWidget* parent, CUserPrompts& prompts, std::string_view title, std::string_view filter,
+            const std::string& proposed, const std::function<std::string()>& bytes)
+{
+    const std::optional<std::string> path = ChooseFile(parent, prompts, title, filter, proposed);
+    if (!path)
+        return false;
+    try {
+        WriteFileAtomically(*path, bytes());
+    } catch (const std::exception& error) {
+        prompts.ShowError(parent, error.what());
+        return false;
+    }
+    return true;
+}
+
+std::string ToBytes(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace
+
+std::string ProposedExportName(const CTavrinDoc& document, const std::string& ending)
+{
+    std::filesystem::path name(CDocManager::ProposedFileName(document));
+    name.replace_extension();
+    return name.string() + ending;
+}
+
+bool ExportStationsCsv(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document)
+{
+    return Export(parent, prompts, res::kExportStationsTitle, res::kFilterCsv, ProposedExportName(document, ".csv"),
+                  [&document] { return StationCsv(document); });
+}
+
+bool ExportReportPdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document)
+{
+    const QPageLayout layout = printing.Printer().pageLayout();
+    return Export(parent, prompts, res::kExportReportTitle, res::kFilterPdf,
+                  ProposedExportName(document, "-report.pdf"), [&document, layout] {
+                      QByteArray bytes;
+                      QBuffer buffer(&bytes);
+                      buffer.open(QIODevice::WriteOnly);
+                      {
+                          // The printer's page: its paper, margins and resolution.
+                          QPdfWriter writer(&buffer);
+                          writer.setTitle(QString::fromStdString(document.GetTitle()));
+                          writer.setCreator(QStringLiteral("Tavra"));
+                          writer.setResolution(CPrintService::kResolution);
+                          writer.setPageLayout(layout);
+                          QPainter painter(&writer);
+                          // As CTavrinView::OnPrint draws page 1 on the printer.
+                          CPainterDC dc(painter, true);
+                          DrawReport(dc, document);
+                      }
+                      return ToBytes(bytes);
+                  });
+}
+
+bool ExportTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document)
+{
+    const QPageLayout layout = printing.Printer().pageLayout();
+    return Export(parent, prompts, res::kExportTemplatePdfTitle, res::kFilterPdf,
+                  ProposedExportName(document, "-template.pdf"), [&document, layout] {
+                      return ToBytes(DrawingPdf(BuildTemplateForPaper(document, layout),
+                                                QString::fromStdString(document.GetTitle())));
+                  });
+}
+
+bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document)
+{
+    const QPageLayout layout = printing.Printer().pageLayout();
+    return Export(parent, prompts, res::kExportTemplateSvgTitle, res::kFilterSvg,
+                  ProposedExportName(document, "-template.svg"),
+                  [&document, layout] { return DrawingToSvg(BuildTemplateForPaper(document, layout)); });
+}

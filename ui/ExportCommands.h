@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CPrintService;
+class CTavrinDoc;
+class CUserPrompts;
+class QWidget;
+
+// The File menu's exports of the active document. Each asks for the file
+// with the save dialog (proposing the document's name with the export's
+// ending, and asking before it replaces a file), writes it in one go so that
+// an old file stays whole until the new one is complete, and reports a
+// failure in a message box that names the file and the cause. True when the
+// file was written.
+
+// The station table, as `tavra-cli csv` writes it.
+bool ExportStationsCsv(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document);
+// The report's printed page, drawn as the printer draws it, on the paper and
+// margins of the printer's setup.
+bool ExportReportPdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document);
+// The full-size blade template on the paper of the printer's setup.
+bool ExportTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document);
+bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document);
+
+// The name an export proposes: the document's own (its path, or its title cut
+// as Save As cuts it) with ending in place of ".tvr".
+std::string ProposedExportName(const CTavrinDoc& document, const std::string& ending);
