@@ -13,7 +13,7 @@ kills=${1:-1000}
 [[ $kills =~ ^[0-9]+$ && $kills -gt 0 ]] || { echo "fault-injection.sh: KILLS must be a positive whole number" >&2; exit 2; }
 
 source scripts/ensure-packages.sh
-ensure_packages cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+ensure_project_packages
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target storage_tests tavra_save_loop

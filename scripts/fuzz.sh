@@ -18,7 +18,8 @@ jobs=${2:-1}
 [[ $jobs =~ ^[0-9]+$ && $jobs -gt 0 ]] || { echo "fuzz.sh: JOBS must be a positive whole number" >&2; exit 2; }
 
 source scripts/ensure-packages.sh
-ensure_packages cmake ninja-build clang libclang-rt-14-dev libfmt-dev libcli11-dev nlohmann-json3-dev  # the last two: configuring cli/
+ensure_project_packages  # configuring the project needs them
+ensure_packages clang libclang-rt-14-dev
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)" --target tavra_fuzz_open_case tavra_fuzz_seeds
