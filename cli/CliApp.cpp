@@ -60,6 +60,13 @@ const CLI::Validator kFileName(
     },
     "");
 
+// Likewise a number: an empty one is refused, never read as "not given".
+const CLI::Validator kNumberGiven(
+    [](const std::string& text) {
+        return text.empty() ? std::string("Please enter a number.") : std::string();
+    },
+    "");
+
 // Writes each line of a message to the standard error stream after the prefix.
 void ReportError(const std::string& prefix, const std::string& message)
 {
@@ -200,15 +207,18 @@ void AddAnalyze(CLI::App& app, Runner& run)
         "design engine speed, then engine speed from half to 1.5 times the design at the "
         "design airspeed; with one, its values at the other's design value; with both, "
         "every airspeed at every engine speed.");
-    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
-        ->type_name("FROM:TO:STEP");
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
     command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0")
-        ->type_name("FROM:TO:STEP");
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
     command->add_option("--max-lift", args->maxLift,
                         "largest lift coefficient of the blade's sections, above 0; 1.2 "
                         "unless given")
-        ->type_name("CL");
+        ->type_name("CL")
+        ->check(kNumberGiven);
     command->callback([args, &run] { run = [args] { return AnalyzeCommand(*args); }; });
 }
 

@@ -202,3 +202,49 @@ TEST_F(CliTest, NewTakesAnyNameWhole)
         EXPECT_EQ(Opened(dir.File("named.tvr"))->m_caseName, k.stored);
     }
 }
+
+TEST_F(CliTest, AnalyzeRefusesBadTextInEachOption)
+{
+    const std::string usage = "\nRun with --help for more information.\n";
+    const std::string overLong = "10.00000000000000000000000000000xyz";
+    const struct {
+        const char* option;
+        std::string text;
+        std::string err;
+    } cases[] = {
+        {"--speed", "", "tavra-cli: --speed: Please enter a number." + usage},
+        {"--speed", "nan", "tavra-cli analyze: --speed nan: Please enter a number, or FROM:TO:STEP.\n"},
+        {"--speed", "1e999", "tavra-cli analyze: --speed 1e999: Please enter a number, or FROM:TO:STEP.\n"},
+        {"--speed", overLong, "tavra-cli analyze: --speed " + overLong + ": Please enter at most 31 characters.\n"},
+        {"--speed", "1:2:" + overLong,
+         "tavra-cli analyze: --speed 1:2:" + overLong + ": STEP: Please enter at most 31 characters.\n"},
+        {"--speed", "-1e6",
+         "tavra-cli analyze: An airspeed of -1000000 m/s cannot be analysed; it must be a finite "
+         "number of 0 m/s or more.\n"},
+        {"--engine-speed", "", "tavra-cli: --engine-speed: Please enter a number." + usage},
+        {"--engine-speed", "abc",
+         "tavra-cli analyze: --engine-speed abc: Please enter a number, or FROM:TO:STEP.\n"},
+        {"--engine-speed", overLong,
+         "tavra-cli analyze: --engine-speed " + overLong + ": Please enter at most 31 characters.\n"},
+        {"--engine-speed", "-1e6",
+         "tavra-cli analyze: An engine speed of -1000000 Hz cannot be analysed; it must be a "
+         "finite number above 0 Hz.\n"},
+        {"--max-lift", "", "tavra-cli: --max-lift: Please enter a number." + usage},
+        {"--max-lift", "inf", "tavra-cli analyze: --max-lift inf: Please enter a number.\n"},
+        {"--max-lift", overLong,
+         "tavra-cli analyze: --max-lift " + overLong + ": Please enter at most 31 characters.\n"},
+        {"--max-lift", "-1e6",
+         "tavra-cli analyze: The largest lift coefficient of -1000000 cannot be used; it must be "
+         "a finite number above 0.\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.option) + " " + k.text);
+        const CliOutcome outcome = Run({"analyze", k.option, k.text});
+        EXPECT_EQ(outcome.exitStatus, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, k.err);
+    }
+    const CliOutcome emptyCase = Run({"analyze", ""});
+    EXPECT_EQ(emptyCase.exitStatus, 2);
+    EXPECT_EQ(emptyCase.err, "tavra-cli: CASE: the file name is empty" + usage);
+}
