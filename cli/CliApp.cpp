@@ -53,6 +53,21 @@ std::string InputHelp(const InputOption& option)
 
 constexpr const char* kCaseHelp = "case file (.tvr); without one, the default case";
 
+// A file name given on the command line must name something: an empty one
+// is refused as a usage error, never read as "none given".
+const CLI::Validator kFileName(
+    [](const std::string& text) {
+        return text.empty() ? std::string("the file name is empty") : std::string();
+    },
+    "");
+
+// Likewise a number: an empty one is refused, never read as "not given".
+const CLI::Validator kNumberGiven(
+    [](const std::string& text) {
+        return text.empty() ? std::string("Please enter a number.") : std::string();
+    },
+    "");
+
 // Writes each line of a message to the standard error stream after the prefix.
 void ReportError(const std::string& prefix, const std::string& message)
 {
@@ -77,11 +92,12 @@ void AddReport(CLI::App& app, Runner& run)
     auto args = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand(
         "report", "Writes the text report of a case, as the text report file holds it.");
-    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(kFileName);
     command->callback(
         [args, &run] { run = [args] { return ReportCommand(args->casePath, args->outputPath); }; });
 }
@@ -91,7 +107,7 @@ void AddJson(CLI::App& app, Runner& run)
     auto casePath = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand(
         "json", "Writes a case as JSON: inputs, derived characteristics, atmosphere, stations.");
-    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command->callback([casePath, &run] { run = [casePath] { return JsonCommand(*casePath); }; });
 }
 
@@ -100,7 +116,7 @@ void AddCsv(CLI::App& app, Runner& run)
     auto casePath = std::make_shared<std::string>();
     CLI::App* command =
         app.add_subcommand("csv", "Writes the blade station table of a case as CSV.");
-    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command->callback([casePath, &run] { run = [casePath] { return CsvCommand(*casePath); }; });
 }
 
@@ -150,9 +166,11 @@ void AddNew(CLI::App& app, Runner& run)
                "exact values.");
     command->add_option("OUT", args->outPath, "the case file to write; an existing one is replaced")
         ->required()
-        ->type_name("OUT.tvr");
+        ->type_name("OUT.tvr")
+        ->check(kFileName);
     command->add_option("--from", args->fromPath, "start from this case file")
-        ->type_name("CASE.tvr");
+        ->type_name("CASE.tvr")
+        ->check(kFileName);
     args->nameOption = command->add_option("--name", args->name, "case name")->type_name("TEXT");
     for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
         const InputFieldInfo& info = FieldInfo(kInputOptions[i].field);
@@ -200,7 +218,7 @@ void AddSweep(CLI::App& app, Runner& run)
         ->type_name("NUMBER");
     command->add_option("TO", args->to, "last value")->required()->type_name("NUMBER");
     command->add_option("STEP", args->step, "step, more than 0")->required()->type_name("NUMBER");
-    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command->callback([args, &run] {
         run = [args] {
             return SweepCommand(args->input, args->from, args->to, args->step, args->casePath);
@@ -221,15 +239,18 @@ void AddAnalyze(CLI::App& app, Runner& run)
         "design engine speed, then engine speed from half to 1.5 times the design at the "
         "design airspeed; with one, its values at the other's design value; with both, "
         "every airspeed at every engine speed.");
-    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
-        ->type_name("FROM:TO:STEP");
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
     command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0")
-        ->type_name("FROM:TO:STEP");
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
     command->add_option("--max-lift", args->maxLift,
                         "largest lift coefficient of the blade's sections, above 0; 1.2 "
                         "unless given")
-        ->type_name("CL");
+        ->type_name("CL")
+        ->check(kNumberGiven);
     command->callback([args, &run] { run = [args] { return AnalyzeCommand(*args); }; });
 }
 

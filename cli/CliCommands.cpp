@@ -3,6 +3,7 @@
 #include "analysis/AnalysedPropeller.h"
 #include "cli/CaseJson.h"
 #include "cli/DesignSweep.h"
+#include "cli/EntryLength.h"
 #include "cli/JsonText.h"
 #include "cli/PerformanceCsv.h"
 #include "cli/StationCsv.h"
@@ -186,6 +187,8 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments)
                                          " can be analysed.");
     double maxLift = kDefaultMaxLiftCoefficient;
     if (!arguments.maxLift.empty()) {
+        if (const auto tooLong = WhyEntryTooLong(arguments.maxLift))
+            throw CliError(kExitRefused, "--max-lift " + arguments.maxLift + ": " + *tooLong);
         const std::optional<double> read = ReadDecimalNumber(arguments.maxLift);
         if (!read)
             throw CliError(kExitRefused,

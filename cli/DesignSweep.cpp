@@ -1,5 +1,6 @@
 #include "cli/DesignSweep.h"
 
+#include "cli/EntryLength.h"
 #include "cli/NumberText.h"
 #include "document/StringTable.h"
 #include "input/InputFields.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -58,6 +60,12 @@ void AppendRow(std::string& out, double value, const CPropellerCase& c)
 SweepRangeResult ReadSweepRange(std::string_view fromText, std::string_view toText,
                                 std::string_view stepText)
 {
+    const std::pair<const char*, std::string_view> texts[] = {
+        {"FROM", fromText}, {"TO", toText}, {"STEP", stepText}};
+    for (const auto& [what, text] : texts) {
+        if (const auto tooLong = WhyEntryTooLong(text))
+            return {std::nullopt, std::string(what) + ": " + *tooLong};
+    }
     const std::optional<double> from = ReadDecimalNumber(fromText);
     const std::optional<double> to = ReadDecimalNumber(toText);
     const std::optional<double> step = ReadDecimalNumber(stepText);

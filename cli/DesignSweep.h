@@ -20,9 +20,9 @@ struct SweepRange {
 // The most values one sweep may have.
 inline constexpr double kMaxSweepValues = 10'000'000;
 
-// Reads FROM, TO and STEP by the input rules' number syntax. A message
-// ("FROM: Please enter a number.", or what is wrong with the three
-// together) when they do not make a sweep: all three finite, STEP
+// Reads FROM, TO and STEP by the input rules' number syntax, each of at most
+// 31 characters. A message ("FROM: Please enter a number.", or what is wrong
+// with the three together) when they do not make a sweep: all three finite, STEP
 // positive, TO not below FROM, and at most kMaxSweepValues values.
 struct SweepRangeResult {
     std::optional<SweepRange> range;

@@ -1,5 +1,6 @@
 #include "cli/NewCase.h"
 
+#include "cli/EntryLength.h"
 #include "document/Archive.h"
 #include "document/TavrinDoc.h"
 #include "document/Windows1252.h"
@@ -11,6 +12,10 @@ std::vector<std::string> ApplyCaseEntries(CTavrinDoc& document, const CaseEntrie
     std::vector<std::string> messages;
     CPropellerCase edited = document.m_case;
     for (const auto& [info, text] : given.entries) {
+        if (const auto tooLong = WhyEntryTooLong(text)) {
+            messages.push_back("--" + std::string(info->option) + ": " + *tooLong);
+            continue;
+        }
         const FieldResult<double> read = ReadInputField(*info, text);
         if (read)
             WriteEntryValue(edited, *info, *read.value);

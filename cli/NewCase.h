@@ -15,7 +15,8 @@ struct CaseEntries {
     std::vector<std::pair<const InputFieldInfo*, std::string>> entries;
 };
 
-// Reads every entry by the input rules and writes the accepted ones into the
+// Reads every entry by the input rules (refusing one of more than 31
+// characters, WhyEntryTooLong) and writes the accepted ones into the
 // document's case; inputs without an entry keep their exact values. Returns
 // one message per refused entry, "--option: message", and then, when every
 // entry was accepted but the case cannot be computed, the reason. On any

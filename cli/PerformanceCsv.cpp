@@ -1,6 +1,7 @@
 #include "cli/PerformanceCsv.h"
 
 #include "cli/DesignSweep.h"
+#include "cli/EntryLength.h"
 #include "cli/NumberText.h"
 #include "input/FieldText.h"
 
@@ -11,6 +12,8 @@ ValueListResult ReadValueList(std::string_view option, std::string_view text)
 {
     const std::size_t first = text.find(':');
     if (first == std::string_view::npos) {
+        if (const auto tooLong = WhyEntryTooLong(text))
+            return {std::nullopt, std::string(option) + " " + std::string(text) + ": " + *tooLong};
         const std::optional<double> value = ReadDecimalNumber(text);
         if (!value || !std::isfinite(*value))
             return {std::nullopt, std::string(option) + " " + std::string(text) +
