@@ -3,8 +3,8 @@
 #include "document/FileException.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <filesystem>
 #include <random>
 #include <sys/stat.h>
@@ -22,8 +22,7 @@ std::string TemporaryNameBeside(const std::string& target)
 {
     static std::mt19937_64 random{std::random_device{}()};
     const std::filesystem::path path(target);
-    char suffix[17];
-    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+    const std::string suffix = fmt::format("{:016x}", random());
     return (path.parent_path() / ("." + path.filename().string() + "." + suffix + ".tmp")).string();
 }
 

@@ -31,6 +31,10 @@ inline constexpr std::string_view kRecentFileSection = "Recent File List";
 inline constexpr std::string_view kRecentFileEntry = "File%1";  // File1 .. File4
 inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kPreviewPagesEntry = "PreviewPages";
+// %1: the settings file. Shown once at start-up; the program goes on with its defaults.
+inline constexpr std::string_view kSettingsUnreadable =
+    "The settings in %1 could not be read, so Tavra starts with its defaults; the recent files "
+    "and the window's place will not be kept.";
 inline constexpr std::string_view kMainFrameGeometryEntry = "MainFrameGeometry";
 inline constexpr int kRecentFileCount = 4;
 inline constexpr int kRecentFileDisplayLength = 30;

@@ -1,5 +1,6 @@
 #include "ui/TavrinApp.h"
 
+#include "document/StringTable.h"
 #include "ui/AboutDlg.h"
 #include "ui/MainFrame.h"
 #include "ui/QtText.h"
@@ -41,6 +42,10 @@ void CTavrinApp::LoadStdProfileSettings()
     QSettings settings;
     settings.beginGroup(ToQString(res::kSettingsSection));
     m_printService.SetPreviewPages(settings.value(ToQString(res::kPreviewPagesEntry), 0).toInt());
+    // A settings file that is a folder or cannot be read leaves every setting at
+    // its default; say so rather than losing the recent files in silence.
+    if (settings.status() != QSettings::NoError)
+        m_prompts.ShowError(nullptr, FormatMessage(res::kSettingsUnreadable, {settings.fileName().toStdString()}));
 }
 
 void CTavrinApp::SaveStdProfileSettings()
