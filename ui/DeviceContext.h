@@ -30,7 +30,7 @@ public:
     virtual bool IsPrinting() const = 0;
     // Cell height (ascent plus descent) of the selected font.
     virtual int GetTextHeight() const = 0;
-    virtual FontHandle CreateFont(const CFontSpec& spec) = 0;
+    virtual FontHandle CreateFont(const CFontSpec& request) = 0;
     // Selects a font and returns the one selected before.
     virtual FontHandle SelectFont(FontHandle font) = 0;
     virtual void DeleteFont(FontHandle font) = 0;

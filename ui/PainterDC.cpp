@@ -16,22 +16,22 @@ int CellHeight(const QFont& font, const QPaintDevice* device)
 
 }  // namespace
 
-QFont FontForCellHeight(const CFontSpec& spec, const QPaintDevice* device)
+QFont FontForCellHeight(const CFontSpec& request, const QPaintDevice* device)
 {
     QStringList faces;
-    for (const std::string& face : spec.faces)
+    for (const std::string& face : request.faces)
         faces << QString::fromStdString(face);
     QFont font;
     font.setFamilies(faces);
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setWeight(static_cast<QFont::Weight>(request.weight));
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    font.setFixedPitch(spec.fixedPitch);
-    font.setStyleHint(spec.fixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
+    font.setFixedPitch(request.fixedPitch);
+    font.setStyleHint(request.fixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
 
     // Cell heights grow with the pixel size; they are about 1.15 times it.
-    const int wanted = std::max(spec.height, 1);
+    const int wanted = std::max(request.height, 1);
     int size = std::max(1, wanted * 87 / 100);
     font.setPixelSize(size);
     while (size < wanted * 2 && CellHeight(font, device) < wanted) {
@@ -54,10 +54,10 @@ int CPainterDC::GetTextHeight() const
     return metrics.ascent() + metrics.descent();
 }
 
-CDC::FontHandle CPainterDC::CreateFont(const CFontSpec& spec)
+CDC::FontHandle CPainterDC::CreateFont(const CFontSpec& request)
 {
     const FontHandle handle = m_nextHandle++;
-    m_fonts[handle] = FontForCellHeight(spec, m_painter.device());
+    m_fonts[handle] = FontForCellHeight(request, m_painter.device());
     return handle;
 }
 

@@ -18,7 +18,7 @@ public:
 
     bool IsPrinting() const override { return m_printing; }
     int GetTextHeight() const override;
-    FontHandle CreateFont(const CFontSpec& spec) override;
+    FontHandle CreateFont(const CFontSpec& request) override;
     FontHandle SelectFont(FontHandle font) override;
     void DeleteFont(FontHandle font) override;
     void SetTextColor(QRgb colour) override;
@@ -32,6 +32,6 @@ private:
     FontHandle m_nextHandle = 1;
 };
 
-// The font for spec on device: its faces, weight and pitch, at the largest
-// pixel size whose ascent plus descent does not exceed spec.height.
-QFont FontForCellHeight(const CFontSpec& spec, const QPaintDevice* device);
+// The font for request on device: its faces, weight and pitch, at the largest
+// pixel size whose ascent plus descent does not exceed request.height.
+QFont FontForCellHeight(const CFontSpec& request, const QPaintDevice* device);

@@ -29,9 +29,9 @@ public:
             ++heightReadsAfterSelect;
         return selected == 0 ? m_entryFontHeight : fonts.at(selected).height;
     }
-    FontHandle CreateFont(const CFontSpec& spec) override
+    FontHandle CreateFont(const CFontSpec& request) override
     {
-        fonts[next] = spec;
+        fonts[next] = request;
         ++created;
         return next++;
     }

@@ -174,16 +174,16 @@ private slots:
         printer.setResolution(CPrintService::kResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         struct Case {
-            CFontSpec spec;
+            CFontSpec request;
             const QPaintDevice* device;
         };
         for (const Case& c : {Case{kScreenHeading, &image}, Case{kScreenBody, &image},
                               Case{kPrintHeading, &printer}, Case{kPrintBody, &printer}}) {
-            const QFont font = FontForCellHeight(c.spec, c.device);
+            const QFont font = FontForCellHeight(c.request, c.device);
             const QFontMetrics metrics(font, c.device);
-            const QString where = QStringLiteral("%1 at %2").arg(font.family()).arg(c.spec.height);
-            QVERIFY2(metrics.ascent() + metrics.descent() == c.spec.height, qPrintable(where));
-            QCOMPARE(font.fixedPitch(), c.spec.fixedPitch);
+            const QString where = QStringLiteral("%1 at %2").arg(font.family()).arg(c.request.height);
+            QVERIFY2(metrics.ascent() + metrics.descent() == c.request.height, qPrintable(where));
+            QCOMPARE(font.fixedPitch(), c.request.fixedPitch);
         }
         // The faces asked for, or their metric-compatible stand-ins.
         QVERIFY(QFontInfo(FontForCellHeight(kScreenBody, &image)).fixedPitch());
