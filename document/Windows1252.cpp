@@ -1,5 +1,7 @@
 #include "document/Windows1252.h"
 
+#include "document/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -31,59 +33,23 @@ char ByteOf(char32_t codePoint)
     return '?';
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
+    std::u32string characters;
+    characters.reserve(text.size());
     for (char c : text)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
-    return out;
+        characters += CodePointOf(static_cast<unsigned char>(c));
+    return EncodeUtf8(characters);
 }
 
 std::string Utf8ToWindows1252(std::string_view text)
 {
     std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {  // not UTF-8: one '?' per bad byte
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
-        bool valid = true;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3Fu);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += ByteOf(c);
-        i += length;
-    }
+    out.reserve(text.size());
+    for (char32_t c : DecodeUtf8(text))
+        out += ByteOf(c);  // U+FFFD of a malformed byte, like every other stranger, becomes '?'
     return out;
 }
 

@@ -2,7 +2,7 @@
 
 #include "document/AtomicFile.h"
 #include "drawing/TextMetrics.h"
-#include "drawing/Utf8.h"
+#include "document/Utf8.h"
 
 #include <fmt/format.h>
 

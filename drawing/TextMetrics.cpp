@@ -1,6 +1,6 @@
 #include "drawing/TextMetrics.h"
 
-#include "drawing/Utf8.h"
+#include "document/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "drawing/Utf8.h"
+#include "document/Utf8.h"
 
 namespace {
 

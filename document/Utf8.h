@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 as the drawing's texts carry it. Decoding never fails: a byte that
+// UTF-8 as names and texts carry it at the edges. Decoding never fails: a byte that
 // does not begin a well-formed sequence (overlong, surrogate, beyond
 // U+10FFFF, cut short) becomes U+FFFD.
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
