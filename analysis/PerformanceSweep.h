@@ -34,6 +34,10 @@ std::vector<SweepPoint> SweepEngineSpeeds(const AnalysedPropeller& propeller, do
 // The standard sweeps, `count` points each: airspeed from 0 (static thrust) to
 // 1.5 times the design airspeed at the design engine speed; engine speed from
 // half to 1.5 times the design engine speed at the design airspeed.
+// The standard counts put the design point on both sweeps (point 20 of the
+// airspeeds, point 10 of the engine speeds) at steps of 5 % of the design.
 std::vector<SweepPoint> DesignAirspeedSweep(const AnalysedPropeller& propeller, std::size_t count);
 std::vector<SweepPoint> DesignEngineSpeedSweep(const AnalysedPropeller& propeller,
                                                std::size_t count);
+inline constexpr std::size_t kDesignAirspeedSweepPoints = 31;
+inline constexpr std::size_t kDesignEngineSpeedSweepPoints = 21;

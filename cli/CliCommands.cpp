@@ -202,8 +202,9 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments)
         const AnalysedPropeller propeller = AnalysedDesign(
             document->m_case, document->m_stations, document->ValidStationCount(), maxLift);
         if (!speeds && !engineSpeeds) {
-            points = DesignAirspeedSweep(propeller, 31);
-            std::vector<SweepPoint> engine = DesignEngineSpeedSweep(propeller, 21);
+            points = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
+            std::vector<SweepPoint> engine =
+                DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
             points.insert(points.end(), engine.begin(), engine.end());
         } else if (!engineSpeeds) {
             points = SweepAirspeeds(propeller, *speeds, propeller.designEngineSpeed);
