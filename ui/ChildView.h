@@ -7,12 +7,12 @@
 class CTavrinDoc;
 class QWidget;
 
-// What a child window holds: a widget showing one document, the report view
-// or the blade window. Windows of one kind are numbered among themselves, so
+// What a child window holds: a widget showing one document, the report view,
+// the blade window or the performance window. Windows of one kind are numbered among themselves, so
 // that opening a blade window leaves the report windows' titles as they were.
 class CChildView : public CDocumentView {
 public:
-    enum class Kind { Report, Blade };
+    enum class Kind { Report, Blade, Performance };
 
     virtual QWidget* Widget() = 0;
     // Null once the view has left its document (its window is closing).

@@ -47,4 +47,5 @@ enum class CommandId : int {
     FileExportReportPdf = 32802,
     FileExportTemplatePdf = 32803,
     FileExportTemplateSvg = 32804,
+    ViewPerformance = 32810,  // the performance window
 };

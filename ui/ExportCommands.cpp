@@ -65,6 +65,12 @@ std::string ToBytes(const QByteArray& bytes)
 
 }  // namespace
 
+bool ExportToFile(QWidget* parent, CUserPrompts& prompts, std::string_view title, std::string_view filter,
+                  const std::string& proposed, const std::function<std::string()>& bytes)
+{
+    return Export(parent, prompts, title, filter, proposed, bytes);
+}
+
 std::string ProposedExportName(const CTavrinDoc& document, const std::string& ending)
 {
     std::filesystem::path name(CDocManager::ProposedFileName(document));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPrintService;
@@ -24,6 +26,12 @@ bool ExportReportPdf(QWidget* parent, CUserPrompts& prompts, CPrintService& prin
 // The full-size blade template on the paper of the printer's setup.
 bool ExportTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document);
 bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document);
+
+// Any export: the save dialog with the filter and "All Files", the replace
+// question, then the bytes written atomically; a std::exception from bytes
+// (a file error naming the file among them) is shown. True once written.
+bool ExportToFile(QWidget* parent, CUserPrompts& prompts, std::string_view title, std::string_view filter,
+                  const std::string& proposed, const std::function<std::string()>& bytes);
 
 // The name an export proposes: the document's own (its path, or its title cut
 // as Save As cuts it) with ending in place of ".tvr".

@@ -6,6 +6,7 @@
 #include "ui/ChildFrame.h"
 #include "ui/ExportCommands.h"
 #include "ui/KeyIndicators.h"
+#include "ui/PerformanceView.h"
 #include "ui/QtText.h"
 #include "ui/RecentFileList.h"
 #include "ui/TavrinApp.h"
@@ -47,6 +48,7 @@ bool NeedsDocument(CommandId id)
     case CommandId::EditAircraftData:
     case CommandId::EditPropellerData:
     case CommandId::ViewBladePlots:
+    case CommandId::ViewPerformance:
     case CommandId::FileExportStationsCsv:
     case CommandId::FileExportReportPdf:
     case CommandId::FileExportTemplatePdf:
@@ -87,6 +89,7 @@ constexpr CommandId kAllCommands[] = {
     CommandId::EditAircraftData, CommandId::EditPropellerData,
     CommandId::ViewBladePlots,  CommandId::FileExportStationsCsv, CommandId::FileExportReportPdf,
     CommandId::FileExportTemplatePdf, CommandId::FileExportTemplateSvg,
+    CommandId::ViewPerformance,
 };
 
 constexpr int kMaxListedWindows = 9;
@@ -389,6 +392,10 @@ void CMainFrame::OnCommand(CommandId id)
         if (document != nullptr)
             CreateBladeFrame(*document);
         break;
+    case CommandId::ViewPerformance:
+        if (document != nullptr)
+            CreatePerformanceFrame(*document);
+        break;
     case CommandId::FileExportStationsCsv:
         if (document != nullptr)
             ExportStationsCsv(this, m_app.Prompts(), *document);
@@ -408,10 +415,13 @@ void CMainFrame::OnCommand(CommandId id)
     case CommandId::ViewToolbar: m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); break;
     case CommandId::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisibleTo(this)); break;
     case CommandId::WindowNew:  // another window of the active one's kind
-        if (document != nullptr && ActiveChild()->View() == nullptr)
-            CreateBladeFrame(*document);
-        else if (document != nullptr)
-            CreateFrame(*document);
+        if (document == nullptr)
+            break;
+        switch (ActiveChild()->ChildView()->ViewKind()) {
+        case CChildView::Kind::Report: CreateFrame(*document); break;
+        case CChildView::Kind::Blade: CreateBladeFrame(*document); break;
+        case CChildView::Kind::Performance: CreatePerformanceFrame(*document); break;
+        }
         break;
     case CommandId::WindowCascade: m_mdiArea->cascadeSubWindows(); break;
     case CommandId::WindowTileHorz: m_mdiArea->tileSubWindows(); break;
@@ -528,7 +538,8 @@ std::vector<CChildFrame*> CMainFrame::FramesOf(const CTavrinDoc& document) const
 void CMainFrame::UpdateFrameCounts(CTavrinDoc& document)
 {
     // Windows of each kind are numbered among themselves.
-    for (CChildView::Kind kind : {CChildView::Kind::Report, CChildView::Kind::Blade}) {
+    for (CChildView::Kind kind :
+         {CChildView::Kind::Report, CChildView::Kind::Blade, CChildView::Kind::Performance}) {
         std::vector<CChildFrame*> frames;
         for (CChildFrame* frame : FramesOf(document))
             if (frame->ChildView()->ViewKind() == kind)
@@ -559,6 +570,11 @@ void CMainFrame::CreateFrame(CTavrinDoc& document)
 void CMainFrame::CreateBladeFrame(CTavrinDoc& document)
 {
     AddFrame(new CBladeView(document, m_app.PrintService()), document);
+}
+
+void CMainFrame::CreatePerformanceFrame(CTavrinDoc& document)
+{
+    AddFrame(new CPerformanceView(document, m_app.PrintService(), m_app.Prompts()), document);
 }
 
 void CMainFrame::AddFrame(CChildView* view, CTavrinDoc& document)

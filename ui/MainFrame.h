@@ -67,6 +67,8 @@ public:
 
     // A blade window on the document, shown and active ("&Blade Plots").
     void CreateBladeFrame(CTavrinDoc& document);
+    // A performance window on the document, shown and active ("&Performance").
+    void CreatePerformanceFrame(CTavrinDoc& document);
 
     // CFrameHost
     void CreateFrame(CTavrinDoc& document) override;

@@ -42,7 +42,7 @@ const std::vector<MenuPopup>& DocumentMenu()
           Cmd("&Copy\tCtrl+C", CommandId::EditCopy), Cmd("&Paste\tCtrl+V", CommandId::EditPaste)}},
         {"&View",
          {Cmd("&Toolbar", CommandId::ViewToolbar), Cmd("&Status Bar", CommandId::ViewStatusBar),
-          Cmd("&Blade Plots", CommandId::ViewBladePlots)}},
+          Cmd("&Blade Plots", CommandId::ViewBladePlots), Cmd("&Performance", CommandId::ViewPerformance)}},
         {kWindowMenuTitle,
          {Cmd("&New Window", CommandId::WindowNew), Cmd("&Cascade", CommandId::WindowCascade),
           Cmd("&Tile", CommandId::WindowTileHorz), Cmd("&Arrange Icons", CommandId::WindowArrange)}},
@@ -112,6 +112,8 @@ CommandText TextOfCommand(CommandId id)
     case CommandId::AppAbout: return {"Display program information, version number and copyright", "About"};
     case CommandId::ViewBladePlots:
         return {"Show the blade: its planform and its stations plotted against the radius", "Blade Plots"};
+    case CommandId::ViewPerformance:
+        return {"Show how the designed propeller performs from static thrust to top speed", "Performance"};
     case CommandId::FileExportStationsCsv: return {"Write the station table to a CSV file", "Export Stations"};
     case CommandId::FileExportReportPdf: return {"Write the printed report page to a PDF file", "Export Report"};
     case CommandId::FileExportTemplatePdf:

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&Edit")),
                  (QStringList{"&Undo\tCtrl+Z", "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&View")),
-                 (QStringList{"&Toolbar", "&Status Bar", "&Blade Plots"}));
+                 (QStringList{"&Toolbar", "&Status Bar", "&Blade Plots", "&Performance"}));
         QStringList window = AppFixture::ItemTexts(fixture.Popup("&Window"));
         QCOMPARE(window.mid(0, 4), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
         QCOMPARE(window.mid(4), (QStringList{"", "&1 Tavras1"}));  // the open windows follow

@@ -1,0 +1,399 @@
+// The performance window: opened from the View menu of a document, redrawn
+// on every recompute of its document, closed by the document's rules, and
+// its CSV and PNG exports with their failures.
+#include "analysis/AnalysedPropeller.h"
+#include "analysis/AnalysisAssumptions.h"
+#include "cli/PerformanceCsv.h"
+#include "propeller/CaseComputability.h"
+#include "tests/ui/AppFixture.h"
+#include "tests/ui/UiTestRegistry.h"
+#include "ui/PerformanceView.h"
+#include "ui/QtText.h"
+#include "ui/SweepChart.h"
+#include "ui/TavrinView.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Shown = CFakePrompts::Shown;
+using Answer = CUserPrompts::Answer;
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+QAction* MenuItem(const AppFixture& fixture, const QString& popup, const QString& text)
+{
+    QMenu* menu = fixture.Popup(popup);
+    if (menu == nullptr)
+        return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Opens the active document's performance window through its menu item.
+CPerformanceView* OpenFromMenu(AppFixture& fixture)
+{
+    QAction* item = MenuItem(fixture, QStringLiteral("&View"), QStringLiteral("&Performance"));
+    if (item == nullptr || !item->isEnabled())
+        return nullptr;
+    item->trigger();
+    AppFixture::Flush();
+    CChildFrame* active = fixture.Frame().ActiveChild();
+    return active != nullptr ? dynamic_cast<CPerformanceView*>(active->ChildView()) : nullptr;
+}
+
+// What the analysis gives for the document's case, worked out apart from the window.
+DesignCheck CheckOf(const CTavrinDoc& document)
+{
+    return CheckDesign(AnalysedDesign(document.m_case, document.m_stations, document.ValidStationCount()));
+}
+
+QList<QPointF> Points(const QXYSeries* series)
+{
+    return series->points();
+}
+
+}  // namespace
+
+class PerformanceWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    std::string File(const char* name) const
+    {
+        return (m_dir.path() + QLatin1Char('/') + QLatin1String(name)).toStdString();
+    }
+
+private slots:
+    void init()
+    {
+        AppFixture::ClearSettings();
+        for (const QString& entry : QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            fs::remove_all((m_dir.path() + QLatin1Char('/') + entry).toStdString());
+    }
+
+    // "&Performance" ends the View menu of a document; it opens a child
+    // window titled after the document, listed in the Window menu, showing
+    // the design check and both sweeps with the design point marked.
+    // Performance windows are numbered among themselves.
+    void opensFromTheViewMenu()
+    {
+        AppFixture fixture;
+        QMenu* view = fixture.Popup(QStringLiteral("&View"));
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->actions().back()->text(), QStringLiteral("&Performance"));
+        QCOMPARE(view->actions().back()->statusTip(),
+                 QStringLiteral("Show how the designed propeller performs from static thrust to top speed"));
+
+        CPerformanceView* performance = OpenFromMenu(fixture);
+        QVERIFY(performance != nullptr);
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1", "Tavras1 - Performance"}));
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras1"));
+        QStringList window = AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&Window")));
+        QCOMPARE(window.mid(4), (QStringList{"", "&1 Tavras1", "&2 Tavras1 - Performance"}));
+
+        // The report's commands still reach the document's report.
+        QVERIFY(fixture.Frame().ActiveView() != nullptr);
+        QCOMPARE(fixture.Frame().ActiveView(), fixture.Frame().ChildFrames().front()->View());
+
+        CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        const DesignCheck check = CheckOf(document);
+        QVERIFY(performance->Performance().Analysed());
+        QCOMPARE(performance->Performance().check.thrust, check.thrust);
+        const QString text = performance->CheckLabel()->text();
+        QVERIFY2(text.startsWith(QStringLiteral("At the design point, 50 m/s and 400 rev/s, the blade gives ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QString::asprintf("%.3f times the drag", check.thrustToDrag)), qPrintable(text));
+        QVERIFY2(text.contains(QString::asprintf("%.2f N of drag", check.drag)), qPrintable(text));
+        QVERIFY(!performance->RefusalLabel()->isVisible());
+
+        // Thrust and drag against airspeed from 0 to 75 m/s; the drag line
+        // is q x area; the design point sits on the thrust curve.
+        const CSweepChart* speeds = performance->AirspeedChart();
+        const QList<QPointF> thrust = Points(speeds->ThrustSeries());
+        QCOMPARE(thrust.size(), qsizetype{31});
+        QCOMPARE(thrust.front().x(), 0.0);
+        QCOMPARE(thrust.back().x(), 75.0);
+        QVERIFY(thrust.front().y() > 0.0);  // static thrust
+        QCOMPARE(Points(speeds->DragSeries()).at(20), QPointF(50.0, check.drag));
+        QCOMPARE(Points(speeds->DesignPointSeries()), QList<QPointF>{QPointF(50.0, check.thrust)});
+        QCOMPARE(thrust.at(20), QPointF(50.0, check.thrust));
+        QCOMPARE(Points(speeds->BalanceSeries()).size(), qsizetype{1});
+        QCOMPARE(speeds->XAxis()->titleText(), QStringLiteral("Airspeed (m/s)"));
+        QCOMPARE(speeds->YAxis()->titleText(), QStringLiteral("Thrust, drag (N)"));
+        QCOMPARE(speeds->XAxis()->min(), 0.0);
+        QCOMPARE(speeds->XAxis()->max(), 75.0);
+        double largestDrag = 0.0;
+        for (const SweepPoint& point : performance->Performance().airspeedSweep)
+            largestDrag = std::max(largestDrag, point.aircraftDrag);
+        QVERIFY(speeds->YAxis()->max() >= largestDrag);
+        QVERIFY(speeds->YAxis()->min() <= 0.0);
+
+        // Against engine speed from 200 to 600 rev/s at the design airspeed,
+        // with the drag there as a level line.
+        const CSweepChart* engine = performance->EngineSpeedChart();
+        const QList<QPointF> engineThrust = Points(engine->ThrustSeries());
+        QCOMPARE(engineThrust.size(), qsizetype{21});
+        QCOMPARE(engineThrust.front().x(), 200.0);
+        QCOMPARE(engineThrust.back().x(), 600.0);
+        for (const QPointF& point : Points(engine->DragSeries()))
+            QCOMPARE(point.y(), check.drag);
+        QCOMPARE(Points(engine->DesignPointSeries()), QList<QPointF>{QPointF(400.0, check.thrust)});
+        QCOMPARE(engine->XAxis()->titleText(), QStringLiteral("Engine speed (rev/s)"));
+        QCOMPARE(engine->YAxis()->titleText(), QStringLiteral("Thrust, drag (N)"));
+
+        // The assumptions, in the words the README uses.
+        const QString assumptions = performance->AssumptionsLabel()->text();
+        for (const std::string_view line : kAnalysisAssumptions)
+            QVERIFY2(assumptions.contains(ToQString(line).toHtmlEscaped()), line.data());
+
+        // New Window from a performance window: another one, the two
+        // numbered among themselves, the report's title as it was.
+        fixture.Trigger(CommandId::WindowNew);
+        QCOMPARE(fixture.ChildTitles(),
+                 (QStringList{"Tavras1", "Tavras1:1 - Performance", "Tavras1:2 - Performance"}));
+        QVERIFY(dynamic_cast<CPerformanceView*>(fixture.Frame().ActiveChild()->ChildView()) != nullptr);
+        fixture.Frame().MdiArea()->setActiveSubWindow(fixture.Frame().ChildFrames().front());
+        fixture.Trigger(CommandId::WindowNew);
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1:1", "Tavras1:1 - Performance",
+                                                     "Tavras1:2 - Performance", "Tavras1:2"}));
+        QVERIFY(fixture.prompts.shown.empty());
+    }
+
+    // Every recompute of the document analyses once more, and only then:
+    // a changed case shows at once; a case the analysis refuses shows the
+    // reason in place of the curves, with the exports off.
+    void followsRecompute()
+    {
+        AppFixture fixture;
+        CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        CPerformanceView* performance = OpenFromMenu(fixture);
+        QVERIFY(performance != nullptr);
+        const std::size_t analyses = performance->AnalysisCount();
+        const QString before = performance->CheckLabel()->text();
+        const QList<QPointF> thrustBefore = Points(performance->AirspeedChart()->ThrustSeries());
+
+        // Painting does not analyse.
+        performance->repaint();
+        performance->RenderPlots();
+        QCOMPARE(performance->AnalysisCount(), analyses);
+
+        document.m_case.m_diameter = 0.2;
+        document.m_case.m_engineSpeed = 350.0;
+        document.Recompute();
+        QCOMPARE(performance->AnalysisCount(), analyses + 1);
+        const DesignCheck check = CheckOf(document);
+        QCOMPARE(performance->Performance().check.thrust, check.thrust);
+        QVERIFY(performance->CheckLabel()->text() != before);
+        QVERIFY2(performance->CheckLabel()->text().contains(QStringLiteral("50 m/s and 350 rev/s")),
+                 qPrintable(performance->CheckLabel()->text()));
+        const QList<QPointF> thrustAfter = Points(performance->AirspeedChart()->ThrustSeries());
+        QCOMPARE(thrustAfter.at(20), QPointF(50.0, check.thrust));
+        QVERIFY(thrustAfter.at(0).y() != thrustBefore.at(0).y());
+        QCOMPARE(Points(performance->EngineSpeedChart()->ThrustSeries()).back().x(), 525.0);
+
+        // 800 stations: refused, with the reason.
+        document.m_case.m_stationSpacing = 0.0001;
+        document.Recompute();
+        const std::optional<std::string> why = WhyNotComputable(document.m_case);
+        QVERIFY(why.has_value());
+        QVERIFY(!performance->Performance().Analysed());
+        QVERIFY(performance->RefusalLabel()->isVisible());
+        QCOMPARE(performance->RefusalLabel()->text(),
+                 QStringLiteral("This case cannot be analysed. ") + ToQString(*why));
+        QVERIFY(!performance->AirspeedChart()->isVisible());
+        QVERIFY(!performance->CheckLabel()->isVisible());
+        QVERIFY(!performance->ExportCsvButton()->isEnabled());
+        QVERIFY(!performance->ExportPngButton()->isEnabled());
+        QVERIFY(!performance->ExportCsv());
+        QVERIFY(fixture.prompts.shown.empty());
+
+        // Back to a case that can be analysed: the curves return.
+        document.m_case.m_stationSpacing = 0.005;
+        document.Recompute();
+        QVERIFY(performance->Performance().Analysed());
+        QVERIFY(performance->AirspeedChart()->isVisible());
+        QVERIFY(!performance->RefusalLabel()->isVisible());
+        QVERIFY(performance->ExportCsvButton()->isEnabled());
+        QCOMPARE(performance->AnalysisCount(), analyses + 3);
+    }
+
+    // The performance window is one of the document's windows: closing it
+    // or the report alone asks nothing while the other stays; the last one
+    // of a modified document asks to save, and Cancel keeps it.
+    void closesWithTheDocumentsRules()
+    {
+        AppFixture fixture;
+        CTavrinDoc* document = fixture.Frame().ActiveDocument();
+        document->Recompute();
+        QVERIFY(OpenFromMenu(fixture) != nullptr);
+
+        fixture.Frame().ActiveChild()->close();  // the performance window
+        AppFixture::Flush();
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
+        QVERIFY(fixture.prompts.shown.empty());
+
+        QVERIFY(OpenFromMenu(fixture) != nullptr);
+        fixture.Frame().ChildFrames().front()->close();  // the report
+        AppFixture::Flush();
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1 - Performance"});
+        QVERIFY(fixture.prompts.shown.empty());
+        QVERIFY(fixture.app->DocManager().IsOpen(document));
+
+        fixture.prompts.yesNoCancelAnswers = {Answer::Cancel};
+        fixture.Frame().ActiveChild()->close();
+        AppFixture::Flush();
+        QCOMPARE(fixture.prompts.Messages(Shown::YesNoCancel), std::vector<std::string>{"Save changes to Tavras1?"});
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1 - Performance"});
+
+        // Still followed by its document, which stays modified.
+        document->m_case.m_diameter = 0.18;
+        document->Recompute();
+        auto* performance = dynamic_cast<CPerformanceView*>(fixture.Frame().ActiveChild()->ChildView());
+        QVERIFY(performance != nullptr);
+        QCOMPARE(performance->Performance().check.thrust, CheckOf(*document).thrust);
+
+        fixture.prompts.yesNoCancelAnswers = {Answer::No};
+        fixture.Frame().ActiveChild()->close();
+        AppFixture::Flush();
+        QVERIFY(fixture.ChildTitles().isEmpty());
+        QVERIFY(fixture.app->DocManager().Documents().empty());
+
+        // Close from the performance window closes all the document's windows, asking once.
+        fixture.Trigger(CommandId::FileNew);
+        fixture.Frame().ActiveDocument()->Recompute();
+        QVERIFY(OpenFromMenu(fixture) != nullptr);
+        fixture.prompts.Clear();
+        fixture.prompts.yesNoCancelAnswers = {Answer::No};
+        fixture.Trigger(CommandId::FileClose);
+        QVERIFY(fixture.ChildTitles().isEmpty());
+        QCOMPARE(fixture.prompts.Messages(Shown::YesNoCancel), std::vector<std::string>{"Save changes to Tavras2?"});
+        QVERIFY(fixture.prompts.unexpected.empty());
+    }
+
+    // CSV: the rows of tavra-cli analyze for the case; PNG: the plots as
+    // the window shows them. Both through the save dialog and the replace
+    // question; a No keeps the old file.
+    void exportsWriteTheirFiles()
+    {
+        AppFixture fixture;
+        CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        document.m_case.m_diameter = 0.18;
+        document.Recompute();
+        CPerformanceView* performance = OpenFromMenu(fixture);
+        QVERIFY(performance != nullptr);
+
+        const std::string csvPath = File("racer.csv");
+        fixture.prompts.saveAnswers = {csvPath};
+        QTest::mouseClick(performance->ExportCsvButton(), Qt::LeftButton);
+        QCOMPARE(fixture.prompts.shown.at(0).text, std::string("Export Performance as CSV"));
+        QCOMPARE(fixture.prompts.shown.at(0).proposed, std::string("Tavras1-performance.csv"));
+        QCOMPARE(fixture.prompts.shown.at(0).filters, (std::vector<std::string>{"CSV (*.csv)", "All Files (*)"}));
+        const AnalysedPropeller propeller =
+            AnalysedDesign(document.m_case, document.m_stations, document.ValidStationCount());
+        std::vector<SweepPoint> expected = DesignAirspeedSweep(propeller, 31);
+        const std::vector<SweepPoint> engine = DesignEngineSpeedSweep(propeller, 21);
+        expected.insert(expected.end(), engine.begin(), engine.end());
+        const std::string csv = ReadAll(csvPath);
+        QCOMPARE(csv, PerformanceCsv(expected));
+        QVERIFY(csv.rfind(std::string(kPerformanceCsvHeader) + "\n", 0) == 0);
+        QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), std::ptrdiff_t{1 + 31 + 21});
+
+        const std::string pngPath = File("racer.png");
+        fixture.prompts.saveAnswers = {pngPath};
+        QTest::mouseClick(performance->ExportPngButton(), Qt::LeftButton);
+        QCOMPARE(fixture.prompts.shown.back().text, std::string("Export Performance Plots as PNG"));
+        QCOMPARE(fixture.prompts.shown.back().proposed, std::string("Tavras1-performance.png"));
+        QImage image;
+        QVERIFY(image.load(QString::fromStdString(pngPath), "PNG"));
+        QCOMPARE(image.size(), performance->RenderPlots().size());
+        QVERIFY(image.width() >= 720 && image.height() >= 280);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() > 8, "the image holds the plots, not an empty area");
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+
+        // An existing file: No asks again (proposing it), Cancel keeps it.
+        WriteAll(csvPath, "old bytes");
+        fixture.prompts.Clear();
+        fixture.prompts.saveAnswers = {csvPath, ""};
+        fixture.prompts.yesNoAnswers = {false};
+        QVERIFY(!performance->ExportCsv());
+        QCOMPARE(fixture.prompts.Messages(Shown::YesNo),
+                 std::vector<std::string>{csvPath + " already exists.\nDo you want to replace it?"});
+        QCOMPARE(fixture.prompts.shown.back().proposed, csvPath);
+        QCOMPARE(ReadAll(csvPath), std::string("old bytes"));
+        fixture.prompts.saveAnswers = {csvPath};
+        fixture.prompts.yesNoAnswers = {true};
+        QVERIFY(performance->ExportCsv());
+        QCOMPARE(ReadAll(csvPath), PerformanceCsv(expected));
+        QVERIFY(fixture.prompts.unexpected.empty());
+    }
+
+    // A file that cannot be written: the file error with its full path, as
+    // a failed save shows it; nothing is left behind and an existing target
+    // is untouched.
+    void exportFailuresAreReported()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenFromMenu(fixture);
+        QVERIFY(performance != nullptr);
+
+        const std::string missing = File("no such folder/plots.csv");
+        fixture.prompts.saveAnswers = {missing};
+        QVERIFY(!performance->ExportCsv());
+        std::vector<std::string> errors = fixture.prompts.Messages(Shown::Error);
+        QCOMPARE(errors.size(), std::size_t{1});
+        QVERIFY2(errors[0].find(missing) != std::string::npos, errors[0].c_str());
+        QVERIFY(!fs::exists(missing));
+
+        // The target is a folder: replacing it fails, the folder stays as it was.
+        const std::string folder = File("plots.png");
+        fs::create_directory(folder);
+        WriteAll(folder + "/inside.txt", "kept");
+        fixture.prompts.Clear();
+        fixture.prompts.saveAnswers = {folder};
+        fixture.prompts.yesNoAnswers = {true};
+        QVERIFY(!performance->ExportPng());
+        errors = fixture.prompts.Messages(Shown::Error);
+        QCOMPARE(errors.size(), std::size_t{1});
+        QVERIFY2(errors[0].find(folder) != std::string::npos, errors[0].c_str());
+        QCOMPARE(ReadAll(folder + "/inside.txt"), std::string("kept"));
+        const auto entries = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(entries, QStringList{"plots.png"});  // no temporary left
+        QVERIFY(fixture.prompts.unexpected.empty());
+    }
+};
+
+TAVRA_UI_TEST(PerformanceWindowTest);
+#include "PerformanceWindowTest.moc"

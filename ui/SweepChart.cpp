@@ -1,0 +1,83 @@
+#include "ui/SweepChart.h"
+
+#include "ui/PerformanceText.h"
+#include "ui/QtText.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+CSweepChart::CSweepChart(QWidget* parent)
+    : QChartView(parent),
+      m_thrust(new QLineSeries),
+      m_drag(new QLineSeries),
+      m_designPoint(new QScatterSeries),
+      m_balance(new QScatterSeries),
+      m_xAxis(new QValueAxis),
+      m_yAxis(new QValueAxis)
+{
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    m_thrust->setName(ToQString(perf::kThrustSeries));
+    m_thrust->setPen(QPen(QColor(0x1f, 0x5f, 0xbf), 2.5));
+    m_drag->setName(ToQString(perf::kDragSeries));
+    m_drag->setPen(QPen(QColor(0xc0, 0x3a, 0x2b), 2.0, Qt::DashLine));
+    m_designPoint->setName(ToQString(perf::kDesignPointSeries));
+    m_designPoint->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    m_designPoint->setMarkerSize(11.0);
+    m_designPoint->setColor(QColor(0x1f, 0x5f, 0xbf));
+    m_designPoint->setBorderColor(Qt::black);
+    m_balance->setName(ToQString(perf::kBalanceSeries));
+    m_balance->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    m_balance->setMarkerSize(10.0);
+    m_balance->setColor(QColor(0xf0, 0xb0, 0x20));
+    m_balance->setBorderColor(Qt::black);
+    for (QXYSeries* series : {static_cast<QXYSeries*>(m_drag), static_cast<QXYSeries*>(m_thrust),
+                              static_cast<QXYSeries*>(m_balance), static_cast<QXYSeries*>(m_designPoint)})
+        chart->addSeries(series);
+
+    m_xAxis->setLabelFormat(QStringLiteral("%g"));
+    m_yAxis->setLabelFormat(QStringLiteral("%g"));
+    m_yAxis->setTitleText(ToQString(perf::kForceAxis));
+    chart->addAxis(m_xAxis, Qt::AlignBottom);
+    chart->addAxis(m_yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(m_xAxis);
+        series->attachAxis(m_yAxis);
+    }
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(360, 280);
+}
+
+void CSweepChart::Show(const SweepChartData& shown)
+{
+    chart()->setTitle(ToQString(shown.title));
+    m_xAxis->setTitleText(ToQString(shown.xAxisTitle));
+    m_thrust->replace(shown.thrust);
+    m_drag->replace(shown.drag);
+    m_designPoint->replace(QList<QPointF>{shown.designPoint});
+    m_balance->replace(shown.balance ? QList<QPointF>{*shown.balance} : QList<QPointF>{});
+
+    if (shown.thrust.isEmpty())
+        return;
+    double low = 0.0;  // the zero line stays in view
+    double high = 0.0;
+    for (const QList<QPointF>* line : {&shown.thrust, &shown.drag})
+        for (const QPointF& point : *line) {
+            low = std::min(low, point.y());
+            high = std::max(high, point.y());
+        }
+    if (high <= low)
+        high = low + 1.0;
+    m_xAxis->setRange(shown.thrust.front().x(), shown.thrust.back().x());
+    m_yAxis->setRange(low, high);
+    m_yAxis->applyNiceNumbers();
+}
