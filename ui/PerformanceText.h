@@ -34,7 +34,7 @@ inline constexpr std::string_view kThrustSeries = "Thrust";
 inline constexpr std::string_view kDragSeries = "Aircraft drag";
 inline constexpr std::string_view kDesignPointSeries = "Design point";
 inline constexpr std::string_view kBalanceSeries = "Thrust = drag";
-inline constexpr std::string_view kAssumptionsHeading = "What the analysis assumes:";
+inline constexpr std::string_view kAssumptionsHeading = "What the analysis assumes";
 inline constexpr std::string_view kRefused = "This case cannot be analysed. %1";  // %1 the reason
 inline constexpr std::string_view kExportCsvButton = "Export &CSV...";
 inline constexpr std::string_view kExportPngButton = "Export &PNG...";

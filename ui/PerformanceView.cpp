@@ -4,11 +4,10 @@
 #include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "ui/ExportCommands.h"
+#include "ui/PerformancePlots.h"
 #include "ui/PerformanceText.h"
 #include "ui/PrintService.h"
 #include "ui/QtText.h"
-#include "ui/Resources.h"
-#include "ui/SweepChart.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -23,30 +23,9 @@
 
 namespace {
 
-SweepChartData ChartData(const std::vector<SweepPoint>& sweep, const DesignCheck& check,
-                         const std::optional<DragBalance>& balance, bool againstAirspeed)
-{
-    const auto x = [againstAirspeed](const PerformancePoint& p) {
-        return againstAirspeed ? p.airspeed : p.engineSpeed;
-    };
-    SweepChartData data;
-    const PerformancePoint& design = check.designPoint;
-    data.title = againstAirspeed ? AirspeedChartTitle(design.engineSpeed) : EngineSpeedChartTitle(design.airspeed);
-    data.xAxisTitle = std::string(againstAirspeed ? perf::kAirspeedAxis : perf::kEngineSpeedAxis);
-    for (const SweepPoint& point : sweep) {
-        data.thrust.append(QPointF(x(point.performance), point.performance.thrust));
-        data.drag.append(QPointF(x(point.performance), point.aircraftDrag));
-    }
-    data.designPoint = QPointF(x(design), check.thrust);
-    if (balance)
-        data.balance = QPointF(againstAirspeed ? balance->airspeed : balance->engineSpeed, balance->thrust);
-    return data;
-}
-
 QString AssumptionsText()
 {
-    QString text = QStringLiteral("<b>%1</b><ul style=\"margin-left: 0px; -qt-list-indent: 1;\">")
-                       .arg(ToQString(perf::kAssumptionsHeading).toHtmlEscaped());
+    QString text = QStringLiteral("<ul style=\"margin-top: 0px; margin-left: 0px; -qt-list-indent: 1;\">");
     for (const std::string_view line : kAnalysisAssumptions)
         text += QStringLiteral("<li>%1</li>").arg(ToQString(line).toHtmlEscaped());
     return text + QStringLiteral("</ul>");
@@ -56,32 +35,24 @@ QString AssumptionsText()
 
 CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts,
                                    QWidget* parent)
-    : QWidget(parent),
+    : QScrollArea(parent),
       m_document(&document),
       m_printing(printing),
       m_prompts(prompts),
-      m_plots(new QWidget(this)),
-      m_checkLabel(new QLabel(m_plots)),
-      m_balanceLabel(new QLabel(m_plots)),
-      m_refusalLabel(new QLabel(this)),
-      m_assumptionsLabel(new QLabel(this)),
-      m_airspeedChart(new CSweepChart(m_plots)),
-      m_engineSpeedChart(new CSweepChart(m_plots)),
-      m_exportCsv(new QPushButton(ToQString(perf::kExportCsvButton), this)),
-      m_exportPng(new QPushButton(ToQString(perf::kExportPngButton), this))
+      m_plots(new CPerformancePlots),
+      m_refusalLabel(new QLabel),
+      m_assumptionsLabel(new QLabel),
+      m_assumptionsToggle(new QToolButton),
+      m_exportCsv(new QPushButton(ToQString(perf::kExportCsvButton))),
+      m_exportPng(new QPushButton(ToQString(perf::kExportPngButton)))
 {
     m_document->AddView(this);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    content->setBackgroundRole(QPalette::Base);
 
-    m_checkLabel->setObjectName(QStringLiteral("designCheck"));
-    m_checkLabel->setWordWrap(true);
-    QFont bold = m_checkLabel->font();
-    bold.setBold(true);
-    m_checkLabel->setFont(bold);
-    m_checkLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_balanceLabel->setWordWrap(true);
-    m_balanceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_refusalLabel->setObjectName(QStringLiteral("refusal"));
     m_refusalLabel->setWordWrap(true);
     m_refusalLabel->setAlignment(Qt::AlignCenter);
@@ -90,31 +61,38 @@ CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing
     m_assumptionsLabel->setWordWrap(true);
     m_assumptionsLabel->setTextFormat(Qt::RichText);
     m_assumptionsLabel->setText(AssumptionsText());
-    m_assumptionsLabel->setForegroundRole(QPalette::PlaceholderText);
-
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(m_airspeedChart);
-    charts->addWidget(m_engineSpeedChart);
-    auto* plots = new QVBoxLayout(m_plots);
-    plots->setContentsMargins(8, 8, 8, 0);
-    plots->addWidget(m_checkLabel);
-    plots->addWidget(m_balanceLabel);
-    plots->addLayout(charts, 1);
+    QFont small = m_assumptionsLabel->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_assumptionsLabel->setFont(small);
+    m_assumptionsToggle->setText(ToQString(perf::kAssumptionsHeading));
+    m_assumptionsToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_assumptionsToggle->setAutoRaise(true);
+    m_assumptionsToggle->setCheckable(true);
+    m_assumptionsToggle->setChecked(true);
+    m_assumptionsToggle->setArrowType(Qt::DownArrow);
+    m_assumptionsToggle->setToolTip(AssumptionsText());
+    connect(m_assumptionsToggle, &QToolButton::toggled, this, [this](bool shown) {
+        m_assumptionsLabel->setVisible(shown);
+        m_assumptionsToggle->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_exportCsv);
     buttons->addWidget(m_exportPng);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(m_plots, 1);
     layout->addWidget(m_refusalLabel, 1);
     auto* footer = new QVBoxLayout;
     footer->setContentsMargins(8, 0, 8, 0);
+    footer->setSpacing(2);
+    footer->addWidget(m_assumptionsToggle, 0, Qt::AlignLeft);
     footer->addWidget(m_assumptionsLabel);
     footer->addLayout(buttons);
     layout->addLayout(footer);
+    setWidget(content);
 
     connect(m_exportCsv, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(m_exportPng, &QPushButton::clicked, this, [this] { ExportPng(); });
@@ -169,15 +147,7 @@ void CPerformanceView::ShowPerformance()
         return;
     }
     m_refusalLabel->clear();
-    m_checkLabel->setText(ToQString(DesignCheckText(m_performance.check)));
-    std::string balance = AirspeedBalanceText(m_performance) + ' ' + EngineSpeedBalanceText(m_performance);
-    if (const std::string convergence = ConvergenceText(m_performance); !convergence.empty())
-        balance += ' ' + convergence;
-    m_balanceLabel->setText(ToQString(balance));
-    m_airspeedChart->Show(
-        ChartData(m_performance.airspeedSweep, m_performance.check, m_performance.airspeedBalance, true));
-    m_engineSpeedChart->Show(
-        ChartData(m_performance.engineSpeedSweep, m_performance.check, m_performance.engineSpeedBalance, false));
+    m_plots->Show(m_performance);
 }
 
 bool CPerformanceView::ExportCsv()
@@ -189,9 +159,9 @@ bool CPerformanceView::ExportCsv()
                         [this] { return PerformanceCsvOf(m_performance); });
 }
 
-QImage CPerformanceView::RenderPlots()
+QImage CPerformanceView::RenderPlots() const
 {
-    return m_plots->grab().toImage();
+    return CPerformancePlots::Render(m_performance);
 }
 
 bool CPerformanceView::ExportPng()
@@ -209,7 +179,22 @@ bool CPerformanceView::ExportPng()
                         });
 }
 
-void CPerformanceView::PaintPage(QPainter& painter)
+QLabel* CPerformanceView::CheckLabel() const
+{
+    return m_plots->CheckLabel();
+}
+
+CSweepChart* CPerformanceView::AirspeedChart() const
+{
+    return m_plots->AirspeedChart();
+}
+
+CSweepChart* CPerformanceView::EngineSpeedChart() const
+{
+    return m_plots->EngineSpeedChart();
+}
+
+void CPerformanceView::PaintPage(QPainter& painter) const
 {
     // The plots as exported, as large as the page allows, at its top.
     if (!m_performance.Analysed())

@@ -3,16 +3,18 @@
 #include "ui/ChildView.h"
 #include "ui/DocumentPerformance.h"
 
-#include <QWidget>
+#include <QScrollArea>
 
 #include <cstddef>
 
+class CPerformancePlots;
 class CPrintService;
 class CSweepChart;
 class CUserPrompts;
 class QLabel;
 class QPainter;
 class QPushButton;
+class QToolButton;
 
 // The performance window of a document: how its designed blade performs
 // from static thrust to top speed. The design check at a glance (thrust at
@@ -22,8 +24,8 @@ class QPushButton;
 // meets drag, and the analysis's assumptions. A case the analysis refuses
 // shows the reason instead. The analysis runs once per recompute of the
 // document, never per paint. Exports: the sweeps as CSV, the plots as PNG;
-// printing and preview: the plots on one page.
-class CPerformanceView : public QWidget, public CChildView {
+// printing and preview: the plots on one page. A window too small for it all scrolls rather than squeezes the charts.
+class CPerformanceView : public QScrollArea, public CChildView {
     Q_OBJECT
 public:
     CPerformanceView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts,
@@ -50,14 +52,18 @@ public:
     // True once written.
     bool ExportCsv();
     bool ExportPng();
-    // The design check and both charts as an image, as the window shows them.
-    QImage RenderPlots();
+    // The design check and both charts as the PNG export draws them: the
+    // window's plots at CPerformancePlots::kImageSize.
+    QImage RenderPlots() const;
 
-    QLabel* CheckLabel() const { return m_checkLabel; }
+    CPerformancePlots* Plots() const { return m_plots; }
+    QLabel* CheckLabel() const;
     QLabel* RefusalLabel() const { return m_refusalLabel; }
     QLabel* AssumptionsLabel() const { return m_assumptionsLabel; }
-    CSweepChart* AirspeedChart() const { return m_airspeedChart; }
-    CSweepChart* EngineSpeedChart() const { return m_engineSpeedChart; }
+    // Shows or hides the assumptions' list; shown at first.
+    QToolButton* AssumptionsToggle() const { return m_assumptionsToggle; }
+    CSweepChart* AirspeedChart() const;
+    CSweepChart* EngineSpeedChart() const;
     QPushButton* ExportCsvButton() const { return m_exportCsv; }
     QPushButton* ExportPngButton() const { return m_exportPng; }
 
@@ -66,20 +72,17 @@ public:
 private:
     void Reanalyse();
     void ShowPerformance();
-    void PaintPage(QPainter& painter);
+    void PaintPage(QPainter& painter) const;
 
     CTavrinDoc* m_document;
     CPrintService& m_printing;
     CUserPrompts& m_prompts;
     DocumentPerformance m_performance;
     std::size_t m_analysisCount = 0;
-    QWidget* m_plots;
-    QLabel* m_checkLabel;
-    QLabel* m_balanceLabel;
+    CPerformancePlots* m_plots;
     QLabel* m_refusalLabel;
     QLabel* m_assumptionsLabel;
-    CSweepChart* m_airspeedChart;
-    CSweepChart* m_engineSpeedChart;
+    QToolButton* m_assumptionsToggle;
     QPushButton* m_exportCsv;
     QPushButton* m_exportPng;
 };

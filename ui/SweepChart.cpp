@@ -11,6 +11,23 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `least`.
+double RoundStep(double least)
+{
+    if (!(least > 0.0) || !std::isfinite(least))
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double factor : {1.0, 2.0, 2.5, 5.0})
+        if (factor * power >= least)
+            return factor * power;
+    return 10.0 * power;
+}
+
+}  // namespace
 
 CSweepChart::CSweepChart(QWidget* parent)
     : QChartView(parent),
@@ -23,6 +40,7 @@ CSweepChart::CSweepChart(QWidget* parent)
 {
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     m_thrust->setName(ToQString(perf::kThrustSeries));
@@ -32,15 +50,16 @@ CSweepChart::CSweepChart(QWidget* parent)
     m_designPoint->setName(ToQString(perf::kDesignPointSeries));
     m_designPoint->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     m_designPoint->setMarkerSize(11.0);
-    m_designPoint->setColor(QColor(0x1f, 0x5f, 0xbf));
+    m_designPoint->setColor(QColor(0x20, 0x20, 0x20));
     m_designPoint->setBorderColor(Qt::black);
     m_balance->setName(ToQString(perf::kBalanceSeries));
     m_balance->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     m_balance->setMarkerSize(10.0);
     m_balance->setColor(QColor(0xf0, 0xb0, 0x20));
     m_balance->setBorderColor(Qt::black);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(m_drag), static_cast<QXYSeries*>(m_thrust),
-                              static_cast<QXYSeries*>(m_balance), static_cast<QXYSeries*>(m_designPoint)})
+    // Drawn in this order, and so listed in the legend.
+    for (QXYSeries* series : {static_cast<QXYSeries*>(m_thrust), static_cast<QXYSeries*>(m_drag),
+                              static_cast<QXYSeries*>(m_designPoint), static_cast<QXYSeries*>(m_balance)})
         chart->addSeries(series);
 
     m_xAxis->setLabelFormat(QStringLiteral("%g"));
@@ -77,7 +96,13 @@ void CSweepChart::Show(const SweepChartData& shown)
         }
     if (high <= low)
         high = low + 1.0;
-    m_xAxis->setRange(shown.thrust.front().x(), shown.thrust.back().x());
+    const double from = shown.thrust.front().x();
+    const double to = shown.thrust.back().x();
+    m_xAxis->setRange(from, to);
+    // Round ticks from zero (0, 10, 20 m/s), the ends of the sweep kept.
+    m_xAxis->setTickType(QValueAxis::TicksDynamic);
+    m_xAxis->setTickAnchor(0.0);
+    m_xAxis->setTickInterval(RoundStep((to - from) / 6.0));
     m_yAxis->setRange(low, high);
     m_yAxis->applyNiceNumbers();
 }

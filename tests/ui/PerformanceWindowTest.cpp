@@ -7,6 +7,7 @@
 #include "propeller/CaseComputability.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "ui/PerformancePlots.h"
 #include "ui/PerformanceView.h"
 #include "ui/QtText.h"
 #include "ui/SweepChart.h"
@@ -19,9 +20,11 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -170,10 +173,30 @@ private slots:
         QCOMPARE(engine->XAxis()->titleText(), QStringLiteral("Engine speed (rev/s)"));
         QCOMPARE(engine->YAxis()->titleText(), QStringLiteral("Thrust, drag (N)"));
 
-        // The assumptions, in the words the README uses.
-        const QString assumptions = performance->AssumptionsLabel()->text();
-        for (const std::string_view line : kAnalysisAssumptions)
-            QVERIFY2(assumptions.contains(ToQString(line).toHtmlEscaped()), line.data());
+        // The assumptions, in the words the README uses, shown until the
+        // note is folded; its button's tooltip holds them too.
+        QVERIFY(performance->AssumptionsLabel()->isVisible());
+        for (const QString& assumptions :
+             {performance->AssumptionsLabel()->text(), performance->AssumptionsToggle()->toolTip()})
+            for (const std::string_view line : kAnalysisAssumptions)
+                QVERIFY2(assumptions.contains(ToQString(line).toHtmlEscaped()), line.data());
+        performance->AssumptionsToggle()->click();
+        QVERIFY(!performance->AssumptionsLabel()->isVisible());
+        performance->AssumptionsToggle()->click();
+        QVERIFY(performance->AssumptionsLabel()->isVisible());
+
+        // Side by side in a wide window; one above the other in a narrow
+        // one, which scrolls rather than squeezing the charts.
+        CChildFrame* frame = fixture.Frame().ActiveChild();
+        frame->resize(1200, 800);
+        AppFixture::Flush();
+        QVERIFY(performance->Plots()->SideBySide());
+        frame->resize(700, 600);
+        AppFixture::Flush();
+        QVERIFY(!performance->Plots()->SideBySide());
+        QVERIFY(performance->AirspeedChart()->height() >= performance->AirspeedChart()->minimumHeight());
+        QVERIFY(performance->EngineSpeedChart()->geometry().top() >= performance->AirspeedChart()->geometry().bottom());
+        QVERIFY(performance->verticalScrollBar()->maximum() > 0);
 
         // New Window from a performance window: another one, the two
         // numbered among themselves, the report's title as it was.
@@ -334,8 +357,10 @@ private slots:
         QCOMPARE(fixture.prompts.shown.back().proposed, std::string("Tavras1-performance.png"));
         QImage image;
         QVERIFY(image.load(QString::fromStdString(pngPath), "PNG"));
-        QCOMPARE(image.size(), performance->RenderPlots().size());
-        QVERIFY(image.width() >= 720 && image.height() >= 280);
+        // At its own size, whatever the window's, charts side by side.
+        const QImage rendered = performance->RenderPlots();
+        QCOMPARE(image.size(), rendered.size());
+        QCOMPARE(rendered.size() / rendered.devicePixelRatio(), CPerformancePlots::kImageSize);
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 7)
             for (int x = 0; x < image.width(); x += 7)

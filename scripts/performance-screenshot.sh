@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Makes docs/performance.png, the performance window of the default case (or
+# of CASE.tvr) as the application draws it, on Qt's offscreen platform with
+# fresh settings.
+#   scripts/performance-screenshot.sh [OUTPUT.png [CASE.tvr]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+output=${1:-docs/performance.png}
+case_file=${2:-}
+
+source scripts/ensure-packages.sh
+ensure_project_packages
+
+cmake --preset default >/dev/null
+cmake --build --preset default --target tavra-performance-shot >/dev/null
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$(dirname "$output")"
+output=$(realpath "$output")
+[ -z "$case_file" ] || case_file=$(realpath "$case_file")
+shot=$(realpath build/default/ui/tavra-performance-shot)
+
+(cd "$scratch" && HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch" \
+  QT_QPA_PLATFORM=offscreen "$shot" "$output" ${case_file:+"$case_file"})
+echo "wrote $output"

@@ -1,0 +1,43 @@
+// Draws the performance window of a case on Qt's offscreen platform and
+// saves the main window as a PNG, for the README's picture of it:
+//   tavra-performance-shot OUTPUT.png [CASE.tvr]
+// The window is drawn by the application itself (no display is needed);
+// scripts/performance-screenshot.sh runs it with fresh settings.
+#include "ui/ChildFrame.h"
+#include "ui/MainFrame.h"
+#include "ui/QtUserPrompts.h"
+#include "ui/TavrinApp.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QStringList all = QCoreApplication::arguments();
+    if (all.size() < 2 || all.size() > 3) {
+        std::fprintf(stderr, "usage: tavra-performance-shot OUTPUT.png [CASE.tvr]\n");
+        return 2;
+    }
+    std::vector<std::string> arguments;
+    if (all.size() == 3)
+        arguments.push_back(all[2].toStdString());
+    CQtUserPrompts prompts;
+    CTavrinApp app(std::move(arguments), prompts);
+    if (!app.InitInstance())
+        return app.ExitCode();
+    CMainFrame& frame = *app.MainFrame();
+    frame.resize(1280, 900);
+    frame.OnCommand(CommandId::ViewPerformance);
+    if (CChildFrame* child = frame.ActiveChild())
+        child->showMaximized();
+    QCoreApplication::processEvents();
+    if (!frame.grab().toImage().save(all[1], "PNG")) {
+        std::fprintf(stderr, "tavra-performance-shot: could not write %s\n", qPrintable(all[1]));
+        return 1;
+    }
+    return 0;
+}
