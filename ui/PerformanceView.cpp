@@ -8,6 +8,7 @@
 #include "ui/PerformanceText.h"
 #include "ui/PrintService.h"
 #include "ui/QtText.h"
+#include "ui/UserPrompts.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -208,9 +209,17 @@ void CPerformanceView::PaintPage(QPainter& painter) const
     painter.restore();
 }
 
+bool CPerformanceView::ShowRefusal()
+{
+    if (m_performance.Analysed())
+        return false;
+    m_prompts.ShowError(window(), FormatMessage(perf::kRefused, {m_performance.refusal}));
+    return true;
+}
+
 bool CPerformanceView::OnFilePrint()
 {
-    if (m_document == nullptr || !m_performance.Analysed())
+    if (m_document == nullptr || ShowRefusal())
         return false;
     return m_printing.Print(window(), [this](QPainter& painter) { PaintPage(painter); },
                             m_document->GetTitle() + std::string(perf::kTitleSuffix));
@@ -218,7 +227,7 @@ bool CPerformanceView::OnFilePrint()
 
 void CPerformanceView::OnFilePrintPreview()
 {
-    if (m_document == nullptr || !m_performance.Analysed())
+    if (m_document == nullptr || ShowRefusal())
         return;
     m_printing.OpenPreview(window(), [this](QPainter& painter) { PaintPage(painter); });
 }

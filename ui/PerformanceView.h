@@ -38,7 +38,8 @@ public:
     QWidget* Widget() override { return this; }
     Kind ViewKind() const override { return Kind::Performance; }
     std::string TitleSuffix() const override;
-    // ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW: the plots, on one page.
+    // ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW: the plots, on one page; for
+    // a case the analysis refuses, its reason.
     bool OnFilePrint() override;
     void OnFilePrintPreview() override;
     // CDocumentView: the document was recomputed, so the analysis is too.
@@ -73,6 +74,8 @@ private:
     void Reanalyse();
     void ShowPerformance();
     void PaintPage(QPainter& painter) const;
+    // A refused case's reason in a message box: true when there was one.
+    bool ShowRefusal();
 
     CTavrinDoc* m_document;
     CPrintService& m_printing;

@@ -27,6 +27,17 @@ double RoundStep(double least)
     return 10.0 * power;
 }
 
+// Ticks at round multiples of step from zero, the axis running from..to.
+void SetTicks(QValueAxis& axis, double from, double to, double step)
+{
+    if (!(to > from))
+        to = from + step;
+    if (axis.tickInterval() != step)
+        axis.setTickInterval(step);
+    if (axis.min() != from || axis.max() != to)
+        axis.setRange(from, to);
+}
+
 }  // namespace
 
 CSweepChart::CSweepChart(QWidget* parent)
@@ -62,8 +73,11 @@ CSweepChart::CSweepChart(QWidget* parent)
                               static_cast<QXYSeries*>(m_designPoint), static_cast<QXYSeries*>(m_balance)})
         chart->addSeries(series);
 
-    m_xAxis->setLabelFormat(QStringLiteral("%g"));
-    m_yAxis->setLabelFormat(QStringLiteral("%g"));
+    for (QValueAxis* axis : {m_xAxis, m_yAxis}) {
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setTickType(QValueAxis::TicksDynamic);  // round ticks from zero: 0, 10, 20 m/s
+        axis->setTickAnchor(0.0);
+    }
     m_yAxis->setTitleText(ToQString(perf::kForceAxis));
     chart->addAxis(m_xAxis, Qt::AlignBottom);
     chart->addAxis(m_yAxis, Qt::AlignLeft);
@@ -78,31 +92,32 @@ CSweepChart::CSweepChart(QWidget* parent)
 
 void CSweepChart::Show(const SweepChartData& shown)
 {
-    chart()->setTitle(ToQString(shown.title));
-    m_xAxis->setTitleText(ToQString(shown.xAxisTitle));
+    // Every change of an axis lays the chart out again, which costs
+    // milliseconds: each is set once, and only when it changes, before the
+    // series take their new points.
+    const QString title = ToQString(shown.title);
+    if (chart()->title() != title)
+        chart()->setTitle(title);
+    const QString xTitle = ToQString(shown.xAxisTitle);
+    if (m_xAxis->titleText() != xTitle)
+        m_xAxis->setTitleText(xTitle);
+    if (!shown.thrust.isEmpty()) {
+        const double from = shown.thrust.front().x();
+        const double to = shown.thrust.back().x();
+        SetTicks(*m_xAxis, from, to, RoundStep((to - from) / 6.0));
+
+        double low = 0.0;  // the zero line stays in view
+        double high = 0.0;
+        for (const QList<QPointF>* line : {&shown.thrust, &shown.drag})
+            for (const QPointF& point : *line) {
+                low = std::min(low, point.y());
+                high = std::max(high, point.y());
+            }
+        const double step = RoundStep((high - low) / 5.0);
+        SetTicks(*m_yAxis, std::floor(low / step) * step, std::ceil(high / step) * step, step);
+    }
     m_thrust->replace(shown.thrust);
     m_drag->replace(shown.drag);
     m_designPoint->replace(QList<QPointF>{shown.designPoint});
     m_balance->replace(shown.balance ? QList<QPointF>{*shown.balance} : QList<QPointF>{});
-
-    if (shown.thrust.isEmpty())
-        return;
-    double low = 0.0;  // the zero line stays in view
-    double high = 0.0;
-    for (const QList<QPointF>* line : {&shown.thrust, &shown.drag})
-        for (const QPointF& point : *line) {
-            low = std::min(low, point.y());
-            high = std::max(high, point.y());
-        }
-    if (high <= low)
-        high = low + 1.0;
-    const double from = shown.thrust.front().x();
-    const double to = shown.thrust.back().x();
-    m_xAxis->setRange(from, to);
-    // Round ticks from zero (0, 10, 20 m/s), the ends of the sweep kept.
-    m_xAxis->setTickType(QValueAxis::TicksDynamic);
-    m_xAxis->setTickAnchor(0.0);
-    m_xAxis->setTickInterval(RoundStep((to - from) / 6.0));
-    m_yAxis->setRange(low, high);
-    m_yAxis->applyNiceNumbers();
 }

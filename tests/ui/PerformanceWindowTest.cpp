@@ -6,18 +6,22 @@
 #include "cli/PerformanceCsv.h"
 #include "propeller/CaseComputability.h"
 #include "tests/ui/AppFixture.h"
+#include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "ui/PerformancePlots.h"
 #include "ui/PerformanceView.h"
+#include "ui/PrintService.h"
 #include "ui/QtText.h"
 #include "ui/SweepChart.h"
 #include "ui/TavrinView.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
@@ -28,6 +32,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -416,6 +421,38 @@ private slots:
         QCOMPARE(ReadAll(folder + "/inside.txt"), std::string("kept"));
         const auto entries = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(entries, QStringList{"plots.png"});  // no temporary left
+        QVERIFY(fixture.prompts.unexpected.empty());
+    }
+
+    // Print from the performance window prints the plots, on one page of
+    // the printer's paper; a refused case prints nothing and says why.
+    void printsThePlots()
+    {
+        const QString pdf = m_dir.path() + QStringLiteral("/plots.pdf");
+        AppFixture fixture;
+        QPrinter& printer = fixture.app->PrintService().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QVERIFY(OpenFromMenu(fixture) != nullptr);
+        fixture.prompts.printDialogAnswers = {true};
+        fixture.Trigger(CommandId::FilePrint);
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+        const PdfInfo info = ReadPdfInfo(pdf);
+        QCOMPARE(info.pages, 1);
+        QVERIFY(std::fabs(info.widthPoints - 841.9) < 1.0 && std::fabs(info.heightPoints - 595.3) < 1.0);
+        QVERIFY(QFileInfo(pdf).size() > 20000);  // the plots' image, not an empty page
+
+        QFile::remove(pdf);
+        CTavrinDoc* document = fixture.Frame().ActiveDocument();
+        document->m_case.m_stationSpacing = 0.0001;
+        document->Recompute();
+        fixture.Trigger(CommandId::FilePrint);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(fixture.prompts.Messages(Shown::PrintDialog).size(), std::size_t{1});
+        QCOMPARE(fixture.prompts.Messages(Shown::Error),
+                 std::vector<std::string>{"This case cannot be analysed. " + *WhyNotComputable(document->m_case)});
         QVERIFY(fixture.prompts.unexpected.empty());
     }
 };
