@@ -41,7 +41,9 @@ void SetTicks(QValueAxis& axis, double from, double to, double step)
 }  // namespace
 
 CSweepChart::CSweepChart(QWidget* parent)
-    : QChartView(parent),
+    // Made with its chart: a chart given later would leave the view's own
+    // first chart without an owner.
+    : QChartView(new QChart, parent),
       m_thrust(new QLineSeries),
       m_drag(new QLineSeries),
       m_designPoint(new QScatterSeries),
@@ -49,7 +51,7 @@ CSweepChart::CSweepChart(QWidget* parent)
       m_xAxis(new QValueAxis),
       m_yAxis(new QValueAxis)
 {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -85,7 +87,6 @@ CSweepChart::CSweepChart(QWidget* parent)
         series->attachAxis(m_xAxis);
         series->attachAxis(m_yAxis);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(360, 280);
 }
