@@ -2,6 +2,7 @@
 // person's answers scripted: round trips, the save prompt's three answers,
 // the replace question, every failure road, and the recent-file list.
 #include "document/StringTable.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 using Shown = CFakePrompts::Shown;
 using Answer = CUserPrompts::Answer;
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 }  // namespace
 
@@ -75,7 +65,7 @@ private slots:
         fixture.Trigger(CommandId::FileSaveAs);
         QCOMPARE(fixture.prompts.shown.at(0).proposed, std::string("Tavras1.tvr"));
         QVERIFY(fixture.prompts.unexpected.empty());
-        QCOMPARE(ReadAll(path).size(), std::size_t{119});
+        QCOMPARE(ReadBytes(path).size(), std::size_t{119});
         QVERIFY(fs::exists("Default Prop Cas01.txt"));
         QVERIFY(!document->IsModified());
         QCOMPARE(fixture.ChildTitles(), QStringList{"f2c.tvr"});
@@ -135,7 +125,7 @@ private slots:
         fixture.Frame().ActiveChild()->close();
         AppFixture::Flush();
         QVERIFY(fixture.ChildTitles().isEmpty());
-        QCOMPARE(ReadAll(path).size(), std::size_t{119});
+        QCOMPARE(ReadBytes(path).size(), std::size_t{119});
 
         fixture.Trigger(CommandId::FileNew);
         fixture.Frame().ActiveDocument()->Recompute();
@@ -157,7 +147,7 @@ private slots:
     void failedSaveKeepsTheWindow()
     {
         const std::string path = File("kept.tvr");
-        WriteAll(path, "old bytes");
+        WriteBytes(path, "old bytes");
         AppFixture fixture;
         CTavrinDoc* document = fixture.Frame().ActiveDocument();
         document->Recompute();
@@ -172,7 +162,7 @@ private slots:
         QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
         QVERIFY(document->IsModified());
         QCOMPARE(document->GetPathName(), std::string());
-        QCOMPARE(ReadAll(path), std::string("old bytes"));
+        QCOMPARE(ReadBytes(path), std::string("old bytes"));
         const std::vector<std::string> errors = fixture.prompts.Messages(Shown::Error);
         QCOMPARE(errors.size(), std::size_t{1});
         QVERIFY2(errors[0].find("Default Prop Cas01.txt") != std::string::npos, errors[0].c_str());
@@ -218,7 +208,7 @@ private slots:
     void replaceQuestion()
     {
         const std::string path = File("exists.tvr");
-        WriteAll(path, "x");
+        WriteBytes(path, "x");
         AppFixture fixture;
         fixture.prompts.saveAnswers = {path, ""};
         fixture.prompts.yesNoAnswers = {false};
@@ -227,12 +217,12 @@ private slots:
                  std::vector<std::string>{path + " already exists.\nDo you want to replace it?"});
         QCOMPARE(fixture.prompts.Messages(Shown::SaveDialog).size(), std::size_t{2});
         QCOMPARE(fixture.prompts.shown.back().proposed, path);
-        QCOMPARE(ReadAll(path), std::string("x"));
+        QCOMPARE(ReadBytes(path), std::string("x"));
 
         fixture.prompts.saveAnswers = {path};
         fixture.prompts.yesNoAnswers = {true};
         fixture.Trigger(CommandId::FileSaveAs);
-        QCOMPARE(ReadAll(path).size(), std::size_t{119});
+        QCOMPARE(ReadBytes(path).size(), std::size_t{119});
         QVERIFY(fixture.prompts.unexpected.empty());
     }
 
@@ -264,7 +254,7 @@ private slots:
     void failedOpens()
     {
         const std::string truncated = File("truncated.tvr");
-        WriteAll(truncated, ReadAll(SavedDefaultCase("whole.tvr")).substr(0, 100));
+        WriteBytes(truncated, ReadBytes(SavedDefaultCase("whole.tvr")).substr(0, 100));
         const std::string missing = File("missing.tvr");
         const std::string folder = File("folder.tvr");
         fs::create_directory(folder);

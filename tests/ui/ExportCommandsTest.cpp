@@ -4,6 +4,7 @@
 #include "cli/StationCsv.h"
 #include "drawing/SvgWriter.h"
 #include "tests/drawing/SvgScan.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
@@ -20,17 +21,6 @@
 namespace {
 
 using Shown = CFakePrompts::Shown;
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct ExportCase {
     CommandId command;
@@ -94,14 +84,14 @@ private slots:
             QCOMPARE(dialog.proposed, std::string(e.proposed));
             QCOMPARE(dialog.filters, (std::vector<std::string>{e.filter, "All Files (*)"}));
         }
-        QCOMPARE(ReadAll(File("s.csv")), StationCsv(*document));
+        QCOMPARE(ReadBytes(File("s.csv")), StationCsv(*document));
         const PdfInfo report = ReadPdfInfo(m_dir.filePath(QStringLiteral("r.pdf")));
         QCOMPARE(report.pages, 1);
         const PdfInfo pages = ReadPdfInfo(m_dir.filePath(QStringLiteral("t.pdf")));
         QCOMPARE(pages.pages, static_cast<int>(templatePages));
         // A4 to the nearest point, so the printer prints it at 100 %.
         QVERIFY(std::fabs(pages.widthPoints - 595.3) < 1.0 && std::fabs(pages.heightPoints - 841.9) < 1.0);
-        const std::string svg = ReadAll(File("t.svg"));
+        const std::string svg = ReadBytes(File("t.svg"));
         QCOMPARE(svg, DrawingToSvg(BuildTemplateForPaper(*document, layout)));
         const SvgDocument scanned = ScanSvg(svg);
         QCOMPARE(scanned.pages.size(), templatePages);
@@ -119,7 +109,7 @@ private slots:
         fixture.prompts.saveAnswers = {File("wide.svg"), File("wide.pdf")};
         fixture.Trigger(CommandId::FileExportTemplateSvg);
         fixture.Trigger(CommandId::FileExportTemplatePdf);
-        const SvgDocument scanned = ScanSvg(ReadAll(File("wide.svg")));
+        const SvgDocument scanned = ScanSvg(ReadBytes(File("wide.svg")));
         QCOMPARE(SvgNumber(scanned.pages.front().attributes.at("width")), 297.0);
         QCOMPARE(SvgNumber(scanned.pages.front().attributes.at("height")), 210.0);
         const PdfInfo info = ReadPdfInfo(m_dir.filePath(QStringLiteral("wide.pdf")));
@@ -145,21 +135,21 @@ private slots:
     {
         AppFixture fixture;
         const std::string existing = File("old.csv");
-        WriteAll(existing, "old");
+        WriteBytes(existing, "old");
         fixture.prompts.saveAnswers = {existing, File("new.csv")};
         fixture.prompts.yesNoAnswers = {false};
         fixture.Trigger(CommandId::FileExportStationsCsv);
         QCOMPARE(fixture.prompts.Messages(Shown::YesNo),
                  std::vector<std::string>{existing + " already exists.\nDo you want to replace it?"});
         QCOMPARE(fixture.prompts.shown.back().proposed, existing);  // asked again from there
-        QCOMPARE(ReadAll(existing), std::string("old"));
-        QCOMPARE(ReadAll(File("new.csv")), StationCsv(*fixture.Frame().ActiveDocument()));
+        QCOMPARE(ReadBytes(existing), std::string("old"));
+        QCOMPARE(ReadBytes(File("new.csv")), StationCsv(*fixture.Frame().ActiveDocument()));
 
         fixture.prompts.Clear();
         fixture.prompts.saveAnswers = {existing};
         fixture.prompts.yesNoAnswers = {true};
         fixture.Trigger(CommandId::FileExportStationsCsv);
-        QCOMPARE(ReadAll(existing), StationCsv(*fixture.Frame().ActiveDocument()));
+        QCOMPARE(ReadBytes(existing), StationCsv(*fixture.Frame().ActiveDocument()));
 
         fixture.prompts.Clear();
         const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
@@ -189,7 +179,7 @@ private slots:
         }
 
         const std::string kept = File("kept.svg");
-        WriteAll(kept, "old");
+        WriteBytes(kept, "old");
         CTavrinDoc* document = fixture.Frame().ActiveDocument();
         document->m_case.m_diameter = 100.0;
         document->m_case.m_stationSpacing = 5.0;
@@ -200,7 +190,7 @@ private slots:
         fixture.Trigger(CommandId::FileExportTemplateSvg);
         QCOMPARE(fixture.prompts.Messages(Shown::Error),
                  std::vector<std::string>{"The blade template would need more than 100 pages; it is not drawn."});
-        QCOMPARE(ReadAll(kept), std::string("old"));
+        QCOMPARE(ReadBytes(kept), std::string("old"));
     }
 };
 

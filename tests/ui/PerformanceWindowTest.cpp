@@ -5,6 +5,7 @@
 #include "analysis/AnalysisAssumptions.h"
 #include "cli/PerformanceCsv.h"
 #include "propeller/CaseComputability.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
@@ -42,17 +43,6 @@ namespace {
 
 using Shown = CFakePrompts::Shown;
 using Answer = CUserPrompts::Answer;
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 QAction* MenuItem(const AppFixture& fixture, const QString& popup, const QString& text)
 {
@@ -350,7 +340,7 @@ private slots:
         std::vector<SweepPoint> expected = DesignAirspeedSweep(propeller, 31);
         const std::vector<SweepPoint> engine = DesignEngineSpeedSweep(propeller, 21);
         expected.insert(expected.end(), engine.begin(), engine.end());
-        const std::string csv = ReadAll(csvPath);
+        const std::string csv = ReadBytes(csvPath);
         QCOMPARE(csv, PerformanceCsv(expected));
         QVERIFY(csv.rfind(std::string(kPerformanceCsvHeader) + "\n", 0) == 0);
         QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), std::ptrdiff_t{1 + 31 + 21});
@@ -374,7 +364,7 @@ private slots:
         QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
 
         // An existing file: No asks again (proposing it), Cancel keeps it.
-        WriteAll(csvPath, "old bytes");
+        WriteBytes(csvPath, "old bytes");
         fixture.prompts.Clear();
         fixture.prompts.saveAnswers = {csvPath, ""};
         fixture.prompts.yesNoAnswers = {false};
@@ -382,11 +372,11 @@ private slots:
         QCOMPARE(fixture.prompts.Messages(Shown::YesNo),
                  std::vector<std::string>{csvPath + " already exists.\nDo you want to replace it?"});
         QCOMPARE(fixture.prompts.shown.back().proposed, csvPath);
-        QCOMPARE(ReadAll(csvPath), std::string("old bytes"));
+        QCOMPARE(ReadBytes(csvPath), std::string("old bytes"));
         fixture.prompts.saveAnswers = {csvPath};
         fixture.prompts.yesNoAnswers = {true};
         QVERIFY(performance->ExportCsv());
-        QCOMPARE(ReadAll(csvPath), PerformanceCsv(expected));
+        QCOMPARE(ReadBytes(csvPath), PerformanceCsv(expected));
         QVERIFY(fixture.prompts.unexpected.empty());
     }
 
@@ -410,7 +400,7 @@ private slots:
         // The target is a folder: replacing it fails, the folder stays as it was.
         const std::string folder = File("plots.png");
         fs::create_directory(folder);
-        WriteAll(folder + "/inside.txt", "kept");
+        WriteBytes(folder + "/inside.txt", "kept");
         fixture.prompts.Clear();
         fixture.prompts.saveAnswers = {folder};
         fixture.prompts.yesNoAnswers = {true};
@@ -418,7 +408,7 @@ private slots:
         errors = fixture.prompts.Messages(Shown::Error);
         QCOMPARE(errors.size(), std::size_t{1});
         QVERIFY2(errors[0].find(folder) != std::string::npos, errors[0].c_str());
-        QCOMPARE(ReadAll(folder + "/inside.txt"), std::string("kept"));
+        QCOMPARE(ReadBytes(folder + "/inside.txt"), std::string("kept"));
         const auto entries = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(entries, QStringList{"plots.png"});  // no temporary left
         QVERIFY(fixture.prompts.unexpected.empty());

@@ -1,6 +1,7 @@
 // Printing and preview: one page at 300 dpi drawn with the printing fonts,
 // the print dialog's answers, no printer, and the preview's page count kept
 // between runs.
+#include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "ui/PainterDC.h"
@@ -22,12 +23,6 @@
 namespace {
 
 using Shown = CFakePrompts::Shown;
-
-std::string ReadAll(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Pages of a PDF written by Qt: its page objects, not the page tree.
 int PdfPageCount(const std::string& pdf)
@@ -89,7 +84,7 @@ private slots:
 
         QCOMPARE(fixture.prompts.Messages(Shown::PrintDialog).size(), std::size_t{1});
         QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
-        const std::string bytes = ReadAll(pdf);
+        const std::string bytes = ReadBytes(pdf.toStdString());
         QVERIFY(bytes.rfind("%PDF", 0) == 0);
         QCOMPARE(PdfPageCount(bytes), 1);
         QCOMPARE(printer.resolution(), 300);
