@@ -1,6 +1,7 @@
 #include "ui/shell/MainFrame.h"
 
 #include "document/TavrinDoc.h"
+#include "export/CaseWarnings.h"
 #include "ui/blade/BladeView.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/performance/PerformanceView.h"
@@ -206,7 +207,7 @@ QMenu* CMainFrame::BuildPopup(const res::MenuPopup& popup)
     });
     connect(menu, &QMenu::aboutToHide, this, [this] {
         m_promptlessItemHovered = false;
-        m_messagePane->setText(ToQString(res::kIdleMessage));
+        m_messagePane->setText(IdleMessage());
     });
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
     return menu;
@@ -468,6 +469,25 @@ void CMainFrame::UpdateCommandUI()
     UpdateRecentFileItems();
     UpdateWindowList();
     OnUpdateFrameTitle();
+    UpdateIdleMessage();
+}
+
+void CMainFrame::UpdateIdleMessage()
+{
+    if (m_messagePane != nullptr && !m_showingPrompt && !m_promptlessItemHovered)
+        m_messagePane->setText(IdleMessage());
+}
+
+QString CMainFrame::IdleMessage() const
+{
+    // A case that cannot be flown as designed says so while it is active.
+    const CTavrinDoc* document = ActiveDocument();
+    if (document == nullptr)
+        return ToQString(res::kIdleMessage);
+    QString text;
+    for (const std::string& warning : CaseWarnings(*document))
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(warning);
+    return text.isEmpty() ? ToQString(res::kIdleMessage) : text;
 }
 
 void CMainFrame::UpdateRecentFileItems()
@@ -588,8 +608,10 @@ void CMainFrame::AddFrame(CChildView* view, CTavrinDoc& document)
     PlaceChild(frame, static_cast<int>(m_children.size()) - 1);
     if (!isVisible())
         m_placeChildrenOnShow = true;
-    if (CTavrinView* report = frame->View())
+    if (CTavrinView* report = frame->View()) {
         report->OnInitialUpdate();
+        connect(report, &CTavrinView::DocumentChanged, this, &CMainFrame::UpdateIdleMessage);
+    }
     UpdateFrameCounts(document);
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
@@ -659,12 +681,13 @@ bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip && m_messagePane != nullptr) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        m_showingPrompt = !tip.isEmpty();
         if (!tip.isEmpty())
             m_messagePane->setText(tip);
         else if (m_promptlessItemHovered)
             m_messagePane->clear();
         else
-            m_messagePane->setText(ToQString(res::kIdleMessage));
+            m_messagePane->setText(IdleMessage());
         return true;
     }
     return QMainWindow::event(event);
