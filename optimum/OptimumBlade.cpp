@@ -1,6 +1,7 @@
 #include "optimum/OptimumBlade.h"
 
 #include "analysis/PerformanceSweep.h"
+#include "numerics/Constants.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
 #include "propeller/StationSweep.h"
@@ -14,9 +15,7 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kFourPi = 12.566370614359172;
+constexpr double kFourPi = kTwoPi * 2.0;
 constexpr double kTwoOverPi = 2.0 / kPi;
 
 // As the analysis: a station this close to the tip (relative) is at the tip,
@@ -230,7 +229,7 @@ void CheckDesignable(const CPropellerCase& c, const OptimumOptions& options)
         throw std::invalid_argument(fmt::format(
             "An angle above zero lift of {:g} deg gives the sections no lift; the optimum blade "
             "needs one above 0.",
-            c.m_effectiveAoa / kRadiansPerDegree));
+            c.m_effectiveAoa * kDegreesPerRadian));
     if (!(c.m_dragArea > 0.0) || !std::isfinite(c.m_dragArea))
         throw std::invalid_argument(fmt::format(
             "A drag area of {:g} cm^2 leaves no drag to overcome, so there is no thrust to design "

@@ -2,7 +2,7 @@
 
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
-#include "propeller/PropellerCase.h"
+#include "numerics/Constants.h"
 
 #include <boost/math/tools/toms748_solve.hpp>
 #include <fmt/format.h>
@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kHalfPi = kPi * 0.5;
 // The first step of the search for a bracket, and the tolerance (rad).
 constexpr double kFirstStep = 0.5 * kRadiansPerDegree;
 constexpr double kAngleTolerance = 1e-10;
@@ -90,7 +90,7 @@ PitchTrim TrimPitch(const AnalysedPropeller& p)
 
 std::string PitchTrimSentence(const PitchTrim& trim)
 {
-    const double degrees = trim.bladeAngleChange / kRadiansPerDegree;
+    const double degrees = trim.bladeAngleChange * kDegreesPerRadian;
     const std::string at = fmt::format("at {:g} m/s and {:g} rev/s", trim.airspeed, trim.engineSpeed);
     const std::string gives =
         trim.efficiency ? fmt::format("{:.2f} N for {:.0f} W at efficiency {:.2f}", trim.thrust,

@@ -2,6 +2,7 @@
 
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
+#include "numerics/Constants.h"
 #include "propeller/PropellerCase.h"
 #include "propeller/StationSweep.h"
 
@@ -74,7 +75,7 @@ TEST(OptimumBlade, DefaultCaseAnalysedGivesTheDragAndThePredictedEfficiency)
     const OptimumBlade blade = DesignOptimumBlade(c);
     // 4.061 N: 50 m/s squared x the air's density / 2 x 30 cm^2.
     EXPECT_NEAR(blade.thrust, 4.061, 0.001);
-    EXPECT_NEAR(blade.power, blade.torque * 2.0 * 3.141592653589793 * 400.0, 1e-9);
+    EXPECT_NEAR(blade.power, blade.torque * kTwoPi * 400.0, 1e-9);
 }
 
 TEST(OptimumBlade, StationsLieAtTheReportRadiiWithNoChordAtTheTip)
@@ -98,16 +99,16 @@ TEST(OptimumBlade, StationsLieAtTheReportRadiiWithNoChordAtTheTip)
         EXPECT_EQ(blade.propeller.sections[i].chord, s.chord);
         EXPECT_EQ(blade.propeller.sections[i].bladeAngle, s.bladeAngle);
         EXPECT_GT(s.chord, 0.0);
-        EXPECT_NEAR(s.pitch, 2.0 * 3.141592653589793 * s.radius * std::tan(s.bladeAngle),
+        EXPECT_NEAR(s.pitch, kTwoPi * s.radius * std::tan(s.bladeAngle),
                     1e-12);
         // The Reynolds number's speed is the resultant with the induction:
         // faster through the disc than the flight, slower around than the blade.
         const double W = s.reynolds / (s.chord * c.m_inverseKinematicViscosity);
         EXPECT_GT(W * std::sin(s.inflowAngle), c.m_airspeed);
-        EXPECT_LT(W * std::cos(s.inflowAngle), 2.0 * 3.141592653589793 * 400.0 * s.radius);
+        EXPECT_LT(W * std::cos(s.inflowAngle), kTwoPi * 400.0 * s.radius);
         // The section at the case's angle above zero lift, lift 2 pi / beta.
         const double beta = std::sqrt(1.0 - s.mach * s.mach);
-        EXPECT_NEAR(s.liftCoefficient, 2.0 * 3.141592653589793 / beta * c.m_effectiveAoa, 1e-12);
+        EXPECT_NEAR(s.liftCoefficient, kTwoPi / beta * c.m_effectiveAoa, 1e-12);
         EXPECT_NEAR(s.bladeAngle - s.inflowAngle, c.m_zeroLiftAoa + c.m_effectiveAoa, 1e-12);
     }
 }
