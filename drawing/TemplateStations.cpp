@@ -21,7 +21,7 @@ std::vector<TemplateStation> TemplateStations(const CTavrinDoc& document)
         t.radius = s.m_radius * 1000.0;
         t.chord = s.m_chord * 1000.0;
         // As the report prints it: from the pitch and the radius.
-        t.bladeAngle = std::atan(s.m_pitch / (kTwoPi * s.m_radius)) * kRadiansToDegrees;
+        t.bladeAngle = std::atan(s.m_pitch / (kTwoPi * s.m_radius)) * kDegreesPerRadian;
         t.pitch = s.m_pitch * 1000.0;
         t.planWidth = t.chord * std::cos(s.m_bladeAngle);
         t.sideDepth = t.chord * std::fabs(std::sin(s.m_bladeAngle));

@@ -12,9 +12,9 @@ std::string StationCsv(const CTavrinDoc& document)
         const CBladeStation& s = document.m_stations[i];
         // The conversions the report's station rows make.
         const double values[] = {s.m_radius * 1000.0, s.m_chord * 1000.0,
-                                 s.m_mach,            s.m_phi * kRadiansToDegrees,
+                                 s.m_mach,            s.m_phi * kDegreesPerRadian,
                                  s.m_elementEfficiency, s.m_pitch * 1000.0,
-                                 s.m_bladeAngle * kRadiansToDegrees};
+                                 s.m_bladeAngle * kDegreesPerRadian};
         bool first = true;
         for (const double value : values) {
             if (!first)

@@ -13,7 +13,7 @@ std::vector<BladeStationValues> BladeDistribution(const CTavrinDoc& document)
         if (!values.empty() && !(s.m_radius * 1000.0 > values.back().radius))
             continue;
         values.push_back({static_cast<int>(i) + 1, s.m_radius * 1000.0, s.m_chord * 1000.0,
-                          std::atan(s.m_pitch / (kTwoPi * s.m_radius)) * kRadiansToDegrees,
+                          std::atan(s.m_pitch / (kTwoPi * s.m_radius)) * kDegreesPerRadian,
                           s.m_pitch * 1000.0, s.m_mach, s.m_elementEfficiency});
     }
     return values;
