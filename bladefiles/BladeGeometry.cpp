@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <numbers>
+#include "numerics/Constants.h"
 #include <stdexcept>
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // beyond it.
 constexpr double kTipTolerance = 1e-9;
 
-constexpr double kRightAngle = std::numbers::pi / 2.0;
+constexpr double kRightAngle = kPi / 2.0;
 
 double Millimetres(double metres) { return metres * 1000.0; }
 
@@ -52,7 +52,7 @@ BladeGeometry CheckedGeometry(const std::vector<ReadStation>& read, double tipRa
         if (!(std::fabs(station.bladeAngle) < kRightAngle))
             throw BladeFileError(file, row.line,
                                  fmt::format("blade angle {:.6g} deg is not between -90 and 90 deg",
-                                             station.bladeAngle * (180.0 / std::numbers::pi)));
+                                             station.bladeAngle * kDegreesPerRadian));
         geometry.stations.push_back(station);
     }
     if (geometry.stations.size() < 2)

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include <numbers>
+#include "numerics/Constants.h"
 #include <optional>
 
 namespace {
@@ -59,7 +59,7 @@ std::vector<ReadStation> ReadCsvGeometry(const std::vector<std::string_view>& li
         const double radius = ParseNumber(fields[columns[0]], file, line);
         const double chord = ParseNumber(fields[columns[1]], file, line);
         const double angle = ParseNumber(fields[columns[2]], file, line);
-        stations.push_back({{radius / 1000.0, chord / 1000.0, angle * (std::numbers::pi / 180.0)}, line});
+        stations.push_back({{radius / 1000.0, chord / 1000.0, angle * kRadiansPerDegree}, line});
     }
     if (stations.empty())
         throw BladeFileError(file, headerLine, "no rows under the CSV header");

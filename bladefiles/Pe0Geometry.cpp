@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include <numbers>
+#include "numerics/Constants.h"
 #include <optional>
 
 // The maker's geometry table: a header line of column names, a line of their
@@ -74,7 +74,7 @@ std::vector<ReadStation> ReadPe0Geometry(const std::vector<std::string_view>& li
                     values[c] = value;
         }
         stations.push_back({{values[0] * kMetresPerInch, values[1] * kMetresPerInch,
-                             values[2] * (std::numbers::pi / 180.0)},
+                             values[2] * kRadiansPerDegree},
                             line});
     }
     if (stations.empty())

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include <numbers>
+#include "numerics/Constants.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::vector<ReadStation> ReadUiucGeometry(const std::vector<std::string_view>& l
         const double chordRatio = ParseNumber(fields[1], file, line);
         const double beta = ParseNumber(fields[2], file, line);
         stations.push_back({{radiusRatio * tipRadius, chordRatio * tipRadius,
-                             beta * (std::numbers::pi / 180.0)},
+                             beta * kRadiansPerDegree},
                             line});
     }
     if (stations.empty())

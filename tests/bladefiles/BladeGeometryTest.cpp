@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <numbers>
+#include "numerics/Constants.h"
 #include <stdexcept>
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kDegree = kRadiansPerDegree;
 
 BladeGeometry ReadText(const TempDir& dir, const std::string& name, const std::string& content,
                        double diameter)

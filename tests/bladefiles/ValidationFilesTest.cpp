@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include "numerics/Constants.h"
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kDegree = kRadiansPerDegree;
 
 class ValidationFiles : public testing::Test {
 protected:
