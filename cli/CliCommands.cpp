@@ -10,6 +10,7 @@
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
 #include "drawing/SvgWriter.h"
+#include "export/CaseWarnings.h"
 #include "export/PerformanceCsv.h"
 #include "export/StationCsv.h"
 #include "input/EntryLength.h"
@@ -73,6 +74,14 @@ AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLif
     return DesignOptimumBlade(document.m_case, options).propeller;
 }
 
+// What is wrong with a case that could be computed, one line each on the
+// standard error; the command goes on and its exit status stays.
+void WarnAboutCase(const char* command, const CTavrinDoc& document)
+{
+    for (const std::string& warning : CaseWarnings(document))
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
 [[noreturn]] void StandardOutputFailed(int error)
 {
     throw CliError(kExitFailure,
@@ -98,6 +107,7 @@ void FlushStandardOutput()
 ExitStatus ReportCommand(const std::string& casePath, const std::string& outputPath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("report", *document);
     const std::string text = ReportFileText(ComposeReport(*document));
     if (outputPath.empty())
         WriteStandardOutput(text);
@@ -109,6 +119,7 @@ ExitStatus ReportCommand(const std::string& casePath, const std::string& outputP
 ExitStatus JsonCommand(const std::string& casePath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("json", *document);
     WriteStandardOutput(JsonText(CaseJson(*document)));
     return kExitSuccess;
 }
@@ -223,6 +234,7 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments)
     }
 
     const auto document = OpenCase(arguments.casePath);
+    WarnAboutCase("analyze", *document);
     std::vector<SweepPoint> points;
     try {
         const AnalysedPropeller propeller =
@@ -271,6 +283,7 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
                            "--polar it uses the case's section (lift 2 pi / beta per radian, "
                            "the case's drag-to-lift ratio).");
     const auto document = OpenCase(casePath);
+    WarnAboutCase("optimum", *document);
     const std::string csv = OptimumCsv(OptimumOf(*document));
     if (outputPath.empty())
         WriteStandardOutput(csv);
@@ -282,6 +295,7 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
 ExitStatus TrimCommand(const std::string& casePath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("trim", *document);
     PitchTrim trim;
     try {
         trim = TrimPitch(AnalysedDesign(document->m_case, document->m_stations,
