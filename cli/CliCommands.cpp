@@ -7,6 +7,7 @@
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
 #include "drawing/SvgWriter.h"
+#include "export/CaseWarnings.h"
 #include "export/PerformanceCsv.h"
 #include "export/StationCsv.h"
 #include "input/EntryLength.h"
@@ -43,11 +44,23 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
 
 void WriteFile(const std::string& path, std::string_view bytes)
 {
+    bool splitLinks = false;
     try {
-        WriteFileAtomically(path, bytes);
+        splitLinks = WriteFileAtomically(path, bytes);
     } catch (const std::exception& error) {
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
     }
+    if (splitLinks)
+        std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
+                     path.c_str());
+}
+
+// What is wrong with a case that could be computed, one line each on the
+// standard error; the command goes on and its exit status stays.
+void WarnAboutCase(const char* command, const CTavrinDoc& document)
+{
+    for (const std::string& warning : CaseWarnings(document))
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
 }
 
 [[noreturn]] void StandardOutputFailed(int error)
@@ -75,6 +88,7 @@ void FlushStandardOutput()
 ExitStatus ReportCommand(const std::string& casePath, const std::string& outputPath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("report", *document);
     const std::string text = ReportFileText(ComposeReport(*document));
     if (outputPath.empty())
         WriteStandardOutput(text);
@@ -86,6 +100,7 @@ ExitStatus ReportCommand(const std::string& casePath, const std::string& outputP
 ExitStatus JsonCommand(const std::string& casePath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("json", *document);
     WriteStandardOutput(JsonText(CaseJson(*document)));
     return kExitSuccess;
 }
@@ -197,6 +212,7 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments)
     }
 
     const auto document = OpenCase(arguments.casePath);
+    WarnAboutCase("analyze", *document);
     std::vector<SweepPoint> points;
     try {
         const AnalysedPropeller propeller = AnalysedDesign(
