@@ -221,8 +221,9 @@ bool CPerformanceView::OnFilePrint()
 {
     if (m_document == nullptr || ShowRefusal())
         return false;
-    return m_printing.Print(window(), [this](QPainter& painter) { PaintPage(painter); },
-                            m_document->GetTitle() + std::string(perf::kTitleSuffix));
+    std::string title = m_document->GetTitle();
+    title.append(perf::kTitleSuffix);
+    return m_printing.Print(window(), [this](QPainter& painter) { PaintPage(painter); }, title);
 }
 
 void CPerformanceView::OnFilePrintPreview()
