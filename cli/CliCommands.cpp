@@ -7,6 +7,7 @@
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
 #include "drawing/SvgWriter.h"
+#include "export/CaseWarnings.h"
 #include "export/PerformanceCsv.h"
 #include "export/StationCsv.h"
 #include "input/EntryLength.h"
@@ -50,6 +51,14 @@ void WriteFile(const std::string& path, std::string_view bytes)
     }
 }
 
+// What is wrong with a case that could be computed, one line each on the
+// standard error; the command goes on and its exit status stays.
+void WarnAboutCase(const char* command, const CTavrinDoc& document)
+{
+    for (const std::string& warning : CaseWarnings(document))
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
 [[noreturn]] void StandardOutputFailed(int error)
 {
     throw CliError(kExitFailure,
@@ -75,6 +84,7 @@ void FlushStandardOutput()
 ExitStatus ReportCommand(const std::string& casePath, const std::string& outputPath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("report", *document);
     const std::string text = ReportFileText(ComposeReport(*document));
     if (outputPath.empty())
         WriteStandardOutput(text);
@@ -86,6 +96,7 @@ ExitStatus ReportCommand(const std::string& casePath, const std::string& outputP
 ExitStatus JsonCommand(const std::string& casePath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("json", *document);
     WriteStandardOutput(JsonText(CaseJson(*document)));
     return kExitSuccess;
 }
@@ -197,6 +208,7 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments)
     }
 
     const auto document = OpenCase(arguments.casePath);
+    WarnAboutCase("analyze", *document);
     std::vector<SweepPoint> points;
     try {
         const AnalysedPropeller propeller = AnalysedDesign(
