@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -61,6 +64,18 @@ const CLI::Validator kFileName(
     },
     "");
 
+// A file to write, given after -o: also not one that looks like an option
+// ("-o -- x" would otherwise write a file named "--").
+const CLI::Validator kOutputFileName(
+    [](const std::string& text) {
+        if (text.empty())
+            return std::string("the file name is empty");
+        if (text.front() == '-')
+            return "the file name " + text + " starts with '-'; write ./" + text + " to mean a file of that name";
+        return std::string();
+    },
+    "");
+
 // Likewise a number: an empty one is refused, never read as "not given".
 const CLI::Validator kNumberGiven(
     [](const std::string& text) {
@@ -97,7 +112,7 @@ void AddReport(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE")
-        ->check(kFileName);
+        ->check(kOutputFileName);
     command->callback(
         [args, &run] { run = [args] { return ReportCommand(args->casePath, args->outputPath); }; });
 }
@@ -130,11 +145,12 @@ void AddTemplate(CLI::App& app, Runner& run)
         "template", "Writes the full-size (1:1) blade template of a case as SVG: planform, "
                     "carving-block views and station table on as many pages as it needs, "
                     "each with a 100 mm scale bar.");
-    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(kOutputFileName);
     command->add_option("--page", args->page, "paper size in mm, width x height")
         ->type_name("WIDTHxHEIGHT")
         ->capture_default_str();
@@ -304,7 +320,13 @@ int RunTavraCli(int argc, const char* const* argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? kExitSuccess : kExitRefused;
+        const int status = app.exit(error);
+        // --help and --version write to the standard output: a full disk fails them.
+        if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "tavra-cli: cannot write to the standard output: %s\n", std::strerror(errno));
+            return kExitFailure;
+        }
+        return status == 0 ? kExitSuccess : kExitRefused;
     }
 
     const std::string command = app.get_subcommands().front()->get_name();

@@ -44,11 +44,15 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
 
 void WriteFile(const std::string& path, std::string_view bytes)
 {
+    bool splitLinks = false;
     try {
-        WriteFileAtomically(path, bytes);
+        splitLinks = WriteFileAtomically(path, bytes);
     } catch (const std::exception& error) {
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
     }
+    if (splitLinks)
+        std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
+                     path.c_str());
 }
 
 // What is wrong with a case that could be computed, one line each on the
