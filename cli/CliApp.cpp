@@ -55,6 +55,9 @@ std::string InputHelp(const InputOption& option)
 }
 
 constexpr const char* kCaseHelp = "case file (.tvr); without one, the default case";
+constexpr const char* kBladeHelp =
+    "the blade: design, the report's (the default), or optimum, the minimum-induced-loss blade "
+    "that gives the drag at the design point";
 
 // A file name given on the command line must name something: an empty one
 // is refused as a usage error, never read as "none given".
@@ -138,7 +141,7 @@ void AddCsv(CLI::App& app, Runner& run)
 void AddTemplate(CLI::App& app, Runner& run)
 {
     struct Arguments {
-        std::string casePath, outputPath, page = "210x297", margin = "10";
+        std::string casePath, outputPath, page = "210x297", margin = "10", blade = "design";
     };
     auto args = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand(
@@ -157,12 +160,14 @@ void AddTemplate(CLI::App& app, Runner& run)
     command->add_option("--margin", args->margin, "margin kept clear on every side, in mm")
         ->type_name("MM")
         ->capture_default_str();
+    command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
     command->callback([args, &run] {
         run = [args] {
             const TemplatePageResult page = ReadTemplatePage(args->page, args->margin);
             if (!page.page)
                 throw CliError(kExitRefused, page.message);
-            return TemplateCommand(args->casePath, args->outputPath, *page.page);
+            return TemplateCommand(args->casePath, args->outputPath, *page.page,
+                                   ReadBladeChoice(args->blade));
         };
     });
 }
@@ -267,7 +272,52 @@ void AddAnalyze(CLI::App& app, Runner& run)
                         "unless given")
         ->type_name("CL")
         ->check(kNumberGiven);
-    command->callback([args, &run] { run = [args] { return AnalyzeCommand(*args); }; });
+    auto blade = std::make_shared<std::string>("design");
+    command->add_option("--blade", *blade, kBladeHelp)->type_name("design|optimum");
+    command->callback([args, blade, &run] {
+        run = [args, blade] {
+            args->blade = ReadBladeChoice(*blade);
+            return AnalyzeCommand(*args);
+        };
+    });
+}
+
+void AddOptimum(CLI::App& app, Runner& run)
+{
+    struct Arguments {
+        std::string casePath, outputPath;
+        std::vector<std::string> polars;
+    };
+    auto args = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand(
+        "optimum",
+        "Writes the case's optimum blade as CSV: the minimum-induced-loss blade (Adkins and "
+        "Liebeck) that gives the aircraft's drag as thrust at the design airspeed and engine "
+        "speed, at the report's station radii: radius_mm, chord_mm, blade_angle_deg, pitch_mm, "
+        "lift_coefficient, reynolds, mach.");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
+    command
+        ->add_option("-o,--output", args->outputPath,
+                     "write to FILE instead of the standard output")
+        ->type_name("FILE.csv")
+        ->check(kFileName);
+    command->add_option("--polar", args->polars, "a section polar file (not read yet: refused)")
+        ->type_name("FILE");
+    command->callback([args, &run] {
+        run = [args] { return OptimumCommand(args->casePath, args->outputPath, args->polars); };
+    });
+}
+
+void AddTrim(CLI::App& app, Runner& run)
+{
+    auto casePath = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand(
+        "trim", "Writes, as CSV, the one blade-angle change at every station that makes the "
+                "designed blade give the aircraft's drag at the design point, with the thrust, "
+                "power and efficiency it then gives; the sentence for the builder goes to the "
+                "standard error stream.");
+    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
+    command->callback([casePath, &run] { run = [casePath] { return TrimCommand(*casePath); }; });
 }
 
 // CLI11 would only say that a command is missing; this names the word it did not know.
@@ -314,6 +364,8 @@ int RunTavraCli(int argc, const char* const* argv)
     AddTemplate(app, run);
     AddSweep(app, run);
     AddAnalyze(app, run);
+    AddOptimum(app, run);
+    AddTrim(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;
