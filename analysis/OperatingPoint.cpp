@@ -136,7 +136,7 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
             SolveStation(p, section, airspeed, omega, guesses.For(section.radius, helix))
                 .performance);
         const StationPerformance& s = point.stations.back();
-        if (s.converged && !s.atTip)
+        if (s.converged && !s.atTip && !s.atHub)
             guesses.Solved(section.radius, helix, s.inflowAngle);
     }
 
