@@ -3,11 +3,11 @@
 // the same recompute with the report alone, and a repaint of the window,
 // which must not analyse again. Runs in tavra_ui_bench's offscreen setting.
 #include "document/TavrinDoc.h"
-#include "ui/ChildFrame.h"
-#include "ui/MainFrame.h"
-#include "ui/PerformanceView.h"
-#include "ui/QtUserPrompts.h"
-#include "ui/TavrinApp.h"
+#include "ui/performance/PerformanceView.h"
+#include "ui/shell/ChildFrame.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <benchmark/benchmark.h>
 

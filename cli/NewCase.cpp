@@ -1,11 +1,11 @@
 #include "cli/NewCase.h"
 
-#include "cli/EntryLength.h"
 #include "document/Archive.h"
 #include "document/TavrinDoc.h"
-#include "document/Windows1252.h"
+#include "input/EntryLength.h"
 #include "input/InputFields.h"
 #include "propeller/CaseComputability.h"
+#include "text/Windows1252.h"
 
 std::vector<std::string> ApplyCaseEntries(CTavrinDoc& document, const CaseEntries& given)
 {

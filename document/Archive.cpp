@@ -1,8 +1,8 @@
 #include "document/Archive.h"
 
-#include "document/File.h"
-#include "document/FileException.h"
-#include "document/Windows1252.h"
+#include "io/File.h"
+#include "io/FileException.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
 #include <bit>

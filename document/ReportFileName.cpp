@@ -1,6 +1,6 @@
 #include "document/ReportFileName.h"
 
-#include "document/StringTable.h"
+#include "text/StringTable.h"
 
 #include <fmt/printf.h>
 

@@ -1,11 +1,11 @@
 #include "document/TavrinDoc.h"
 
 #include "document/Archive.h"
-#include "document/FileException.h"
 #include "document/ReportFileName.h"
-#include "document/StringTable.h"
 #include "document/TimeStamp.h"
+#include "io/FileException.h"
 #include "propeller/CaseComputability.h"
+#include "text/StringTable.h"
 
 #include <algorithm>
 

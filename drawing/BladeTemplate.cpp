@@ -1,8 +1,6 @@
 #include "drawing/BladeTemplate.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
-#include "document/Windows1252.h"
 #include "drawing/BladeViewParts.h"
 #include "drawing/PageFlow.h"
 #include "drawing/SheetTiles.h"
@@ -11,6 +9,8 @@
 #include "drawing/TemplateStations.h"
 #include "drawing/TemplateTable.h"
 #include "drawing/TextMetrics.h"
+#include "text/StringTable.h"
+#include "text/Windows1252.h"
 
 #include <fmt/format.h>
 

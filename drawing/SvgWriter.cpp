@@ -1,8 +1,8 @@
 #include "drawing/SvgWriter.h"
 
-#include "document/AtomicFile.h"
 #include "drawing/TextMetrics.h"
-#include "document/Utf8.h"
+#include "io/AtomicFile.h"
+#include "text/Utf8.h"
 
 #include <fmt/format.h>
 

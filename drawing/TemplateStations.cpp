@@ -1,9 +1,9 @@
 #include "drawing/TemplateStations.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
 #include "report/UnitConstants.h"
+#include "text/StringTable.h"
 
 #include <cmath>
 #include <string>

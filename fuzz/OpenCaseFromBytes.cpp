@@ -1,8 +1,8 @@
 #include "fuzz/OpenCaseFromBytes.h"
 
 #include "document/Archive.h"
-#include "document/FileException.h"
 #include "document/TavrinDoc.h"
+#include "io/FileException.h"
 #include "report/ComposeReport.h"
 #include "report/ReportText.h"
 

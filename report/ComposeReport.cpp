@@ -1,10 +1,10 @@
 #include "report/ComposeReport.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "report/DewPoint.h"
 #include "report/StationRow.h"
 #include "report/UnitConstants.h"
+#include "text/StringTable.h"
 
 #include <fmt/printf.h>
 

@@ -1,12 +1,12 @@
 #include "storage/CaseFiles.h"
 
 #include "document/Archive.h"
-#include "document/AtomicFile.h"
-#include "document/File.h"
-#include "document/FileException.h"
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
+#include "io/AtomicFile.h"
+#include "io/File.h"
+#include "io/FileException.h"
 #include "storage/TextReportFile.h"
+#include "text/StringTable.h"
 
 #include <filesystem>
 #include <new>

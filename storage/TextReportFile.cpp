@@ -1,9 +1,9 @@
 #include "storage/TextReportFile.h"
 
 #include "document/TavrinDoc.h"
-#include "document/Windows1252.h"
 #include "report/ComposeReport.h"
 #include "report/ReportText.h"
+#include "text/Windows1252.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/AtomicFile.h"
+#include "io/AtomicFile.h"
 
 #include <memory>
 #include <string>

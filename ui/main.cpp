@@ -1,5 +1,5 @@
-#include "ui/QtUserPrompts.h"
-#include "ui/TavrinApp.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "tests/cli/CliFixture.h"
 
 #include "analysis/PerformanceSweep.h"
-#include "cli/PerformanceCsv.h"
+#include "export/PerformanceCsv.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;

@@ -1,7 +1,7 @@
 #include "document/Archive.h"
 
-#include "document/FileException.h"
 #include "document/TavrinDoc.h"
+#include "io/FileException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "report/ComposeReport.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "report/ReportText.h"
 #include "report/UnitConstants.h"
+#include "text/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // real start-up.
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/CommandLine.h"
+#include "ui/shell/CommandLine.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Open, Save, Save As and Close through the main window's commands, with the
 // person's answers scripted: round trips, the save prompt's three answers,
 // the replace question, every failure road, and the recent-file list.
-#include "document/StringTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "text/StringTable.h"
 
 #include <QDir>
 #include <QFile>

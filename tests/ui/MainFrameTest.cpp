@@ -2,8 +2,8 @@
 // numbering, the toolbar, the status bar, window sizes and the About box.
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/AboutDlg.h"
-#include "ui/TavrinView.h"
+#include "ui/report/TavrinView.h"
+#include "ui/shell/AboutDlg.h"
 
 #include <QApplication>
 #include <QLabel>

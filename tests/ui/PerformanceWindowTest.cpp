@@ -3,18 +3,18 @@
 // its CSV and PNG exports with their failures.
 #include "analysis/AnalysedPropeller.h"
 #include "analysis/AnalysisAssumptions.h"
-#include "cli/PerformanceCsv.h"
+#include "export/PerformanceCsv.h"
 #include "propeller/CaseComputability.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/PerformancePlots.h"
-#include "ui/PerformanceView.h"
-#include "ui/PrintService.h"
-#include "ui/QtText.h"
-#include "ui/SweepChart.h"
-#include "ui/TavrinView.h"
+#include "ui/performance/PerformancePlots.h"
+#include "ui/performance/PerformanceView.h"
+#include "ui/performance/SweepChart.h"
+#include "ui/printing/PrintService.h"
+#include "ui/report/TavrinView.h"
+#include "ui/shell/QtText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/PainterDC.h"
-#include "ui/PrintService.h"
-#include "ui/TavrinView.h"
+#include "ui/printing/PainterDC.h"
+#include "ui/printing/PrintService.h"
+#include "ui/report/TavrinView.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,0 +1,41 @@
+#include "export/DocumentPerformance.h"
+
+#include "analysis/AnalysedPropeller.h"
+#include "document/TavrinDoc.h"
+#include "export/PerformanceCsv.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+std::size_t DocumentPerformance::UnconvergedPoints() const
+{
+    const auto unconverged = [](const SweepPoint& point) { return !point.performance.AllConverged(); };
+    return static_cast<std::size_t>(std::count_if(airspeedSweep.begin(), airspeedSweep.end(), unconverged) +
+                                    std::count_if(engineSpeedSweep.begin(), engineSpeedSweep.end(), unconverged));
+}
+
+DocumentPerformance AnalyseDocument(const CTavrinDoc& document)
+{
+    DocumentPerformance result;
+    try {
+        const AnalysedPropeller propeller =
+            AnalysedDesign(document.m_case, document.m_stations, document.ValidStationCount());
+        result.check = CheckDesign(propeller);
+        result.airspeedSweep = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
+        result.engineSpeedSweep = DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
+    } catch (const std::invalid_argument& error) {
+        DocumentPerformance refused;
+        refused.refusal = error.what();
+        return refused;
+    }
+    result.airspeedBalance = ThrustMeetsDrag(result.airspeedSweep);
+    result.engineSpeedBalance = ThrustMeetsDrag(result.engineSpeedSweep);
+    return result;
+}
+
+std::string PerformanceCsvOf(const DocumentPerformance& performance)
+{
+    std::vector<SweepPoint> points = performance.airspeedSweep;
+    points.insert(points.end(), performance.engineSpeedSweep.begin(), performance.engineSpeedSweep.end());
+    return PerformanceCsv(points);
+}

@@ -1,0 +1,104 @@
+#include "ui/performance/PerformancePlots.h"
+
+#include "export/DocumentPerformance.h"
+#include "export/PerformanceText.h"
+#include "ui/performance/SweepChart.h"
+#include "ui/shell/QtText.h"
+
+#include <QBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QResizeEvent>
+
+namespace {
+
+SweepChartData ChartData(const std::vector<SweepPoint>& sweep, const DesignCheck& check,
+                         const std::optional<DragBalance>& balance, bool againstAirspeed)
+{
+    const auto x = [againstAirspeed](const PerformancePoint& p) {
+        return againstAirspeed ? p.airspeed : p.engineSpeed;
+    };
+    SweepChartData data;
+    const PerformancePoint& design = check.designPoint;
+    data.title = againstAirspeed ? AirspeedChartTitle(design.engineSpeed) : EngineSpeedChartTitle(design.airspeed);
+    data.xAxisTitle = std::string(againstAirspeed ? perf::kAirspeedAxis : perf::kEngineSpeedAxis);
+    for (const SweepPoint& point : sweep) {
+        data.thrust.append(QPointF(x(point.performance), point.performance.thrust));
+        data.drag.append(QPointF(x(point.performance), point.aircraftDrag));
+    }
+    data.designPoint = QPointF(x(design), check.thrust);
+    if (balance)
+        data.balance = QPointF(againstAirspeed ? balance->airspeed : balance->engineSpeed, balance->thrust);
+    return data;
+}
+
+QLabel* TextLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+CPerformancePlots::CPerformancePlots(QWidget* parent)
+    : QWidget(parent),
+      m_checkLabel(TextLabel(this)),
+      m_balanceLabel(TextLabel(this)),
+      m_airspeedChart(new CSweepChart(this)),
+      m_engineSpeedChart(new CSweepChart(this)),
+      m_charts(new QBoxLayout(QBoxLayout::LeftToRight))
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    m_checkLabel->setObjectName(QStringLiteral("designCheck"));
+    QFont bold = m_checkLabel->font();
+    bold.setBold(true);
+    m_checkLabel->setFont(bold);
+
+    m_charts->addWidget(m_airspeedChart);
+    m_charts->addWidget(m_engineSpeedChart);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 0);
+    layout->addWidget(m_checkLabel);
+    layout->addWidget(m_balanceLabel);
+    layout->addLayout(m_charts, 1);
+}
+
+void CPerformancePlots::Show(const DocumentPerformance& performance)
+{
+    m_checkLabel->setText(ToQString(DesignCheckText(performance.check)));
+    std::string balance = AirspeedBalanceText(performance) + ' ' + EngineSpeedBalanceText(performance);
+    if (const std::string convergence = ConvergenceText(performance); !convergence.empty())
+        balance += ' ' + convergence;
+    m_balanceLabel->setText(ToQString(balance));
+    m_airspeedChart->Show(ChartData(performance.airspeedSweep, performance.check, performance.airspeedBalance, true));
+    m_engineSpeedChart->Show(
+        ChartData(performance.engineSpeedSweep, performance.check, performance.engineSpeedBalance, false));
+}
+
+QImage CPerformancePlots::Render(const DocumentPerformance& performance)
+{
+    CPerformancePlots plots;
+    plots.setAttribute(Qt::WA_DontShowOnScreen);
+    plots.Show(performance);
+    plots.resize(kImageSize);
+    plots.show();  // lays the plots out at their size, off the screen
+    return plots.grab().toImage();
+}
+
+bool CPerformancePlots::SideBySide() const
+{
+    return m_charts->direction() == QBoxLayout::LeftToRight;
+}
+
+void CPerformancePlots::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const auto direction = event->size().width() >= kSideBySideWidth ? QBoxLayout::LeftToRight
+                                                                      : QBoxLayout::TopToBottom;
+    if (m_charts->direction() != direction)
+        m_charts->setDirection(direction);
+}
