@@ -152,5 +152,6 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
     point.thrustCoefficient = point.thrust / (rho * n * n * (D * D * D * D));
     point.powerCoefficient = point.power / (rho * n * n * n * (D * D * D * D * D));
     point.advanceRatio = airspeed / (n * D);
+    point.warnings = WarningsOf(p, point);
     return point;
 }
