@@ -1,5 +1,6 @@
 #include "analysis/AnalysedPropeller.h"
 
+#include "numerics/Constants.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
 
@@ -9,7 +10,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 
 bool IsFinitePositive(double value)
 {

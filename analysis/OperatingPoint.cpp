@@ -1,5 +1,7 @@
 #include "analysis/OperatingPoint.h"
 
+#include "numerics/Constants.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
 
 // First step (rad) from a guessed inflow angle in search of a bracket.
 constexpr double kFirstGuessStep = 0.002;

@@ -1,5 +1,7 @@
 #include "analysis/StationSolver.h"
 
+#include "numerics/Constants.h"
+
 #include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
@@ -11,9 +13,7 @@
 #include <optional>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = kPi * 0.5;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kTwoOverPi = 2.0 / kPi;
 
 // A section this close to the tip radius (relative) is at the tip: the sweep's

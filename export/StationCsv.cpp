@@ -2,19 +2,19 @@
 
 #include "document/TavrinDoc.h"
 #include "export/NumberText.h"
-#include "report/UnitConstants.h"
+#include "report/StationValues.h"
 
 std::string StationCsv(const CTavrinDoc& document)
 {
     std::string csv(kStationCsvHeader);
     csv += '\n';
     for (std::size_t i = 0; i < document.ValidStationCount(); ++i) {
-        const CBladeStation& s = document.m_stations[i];
-        // The conversions the report's station rows make.
-        const double values[] = {s.m_radius * 1000.0, s.m_chord * 1000.0,
-                                 s.m_mach,            s.m_phi * kRadiansToDegrees,
-                                 s.m_elementEfficiency, s.m_pitch * 1000.0,
-                                 s.m_bladeAngle * kRadiansToDegrees};
+        const StationValues v = StationInReportUnits(document.m_stations[i]);
+        // The blade angle as the station record holds it, the CSV's column
+        // from the start.
+        const double values[] = {v.radius, v.chord,           v.mach,
+                                 v.inflowAngle, v.elementEfficiency, v.pitch,
+                                 v.recordedBladeAngle};
         bool first = true;
         for (const double value : values) {
             if (!first)

@@ -1,5 +1,6 @@
 #include "input/InputFields.h"
 
+#include "numerics/Constants.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
 
@@ -13,7 +14,6 @@ constexpr double kMetresToMillimetres = 1000.0;
 constexpr double kMillimetresToMetres = 0.001;
 constexpr double kSquareMetresToSquareCentimetres = 10000.0;
 constexpr double kSquareCentimetresToSquareMetres = 0.0001;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 using F = InputField;
 

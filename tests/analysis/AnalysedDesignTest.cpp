@@ -1,4 +1,5 @@
 #include "analysis/AnalysedPropeller.h"
+#include "numerics/Constants.h"
 
 #include "propeller/PropellerCase.h"
 
@@ -11,7 +12,6 @@
 #include <string>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 
 template <class F>
 std::string MessageOf(F&& f)

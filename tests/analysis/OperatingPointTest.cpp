@@ -1,4 +1,5 @@
 #include "analysis/OperatingPoint.h"
+#include "numerics/Constants.h"
 
 #include "propeller/PropellerCase.h"
 
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 
 CPropellerCase CaseWith(double diameter, double spacing)
 {

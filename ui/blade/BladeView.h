@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/blade/BladeDistribution.h"
+#include "report/BladeDistribution.h"
 #include "ui/shell/ChildView.h"
 
 #include <QScrollArea>

@@ -1,16 +1,17 @@
 #include "ui/blade/PlanformWidget.h"
 
+#include "drawing/BladeTemplate.h"
+#include "drawing/BladeViewParts.h"
+#include "ui/printing/DrawingPainter.h"
+
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
-
-// Part of each chord ahead of the reference line, as the template's default.
-constexpr double kFractionAhead = 0.5;
 
 // A step of 1, 2 or 5 times a power of ten giving about `count` divisions.
 double NiceStep(double range, int count)
@@ -35,6 +36,20 @@ CPlanformWidget::CPlanformWidget(QWidget* parent) : QWidget(parent)
 void CPlanformWidget::SetStations(std::vector<BladeStationValues> stations)
 {
     m_stations = std::move(stations);
+    m_view.reset();
+    if (Drawable()) {
+        // The template's planform view in one part: the same description the
+        // paper shows, drawn here at the widget's scale.
+        std::vector<ViewStation> view;
+        for (const BladeStationValues& s : m_stations)
+            view.push_back({s.number, s.radius, s.chord});
+        m_view = std::move(BladeViewParts(view, m_stations.back().radius,
+                                          BladeTemplateOptions{}.chordFractionAhead,
+                                          DrawingRole::Chord,
+                                          std::numeric_limits<double>::max())
+                               .front()
+                               .sheet);
+    }
     update();
 }
 
@@ -71,14 +86,10 @@ QRectF CPlanformWidget::PlotRect() const
 
 double CPlanformWidget::PixelsPerMm() const
 {
-    if (!Drawable())
+    if (!m_view)
         return 0.0;
-    double widest = 0.0;
-    for (const BladeStationValues& s : m_stations)
-        widest = std::max(widest, s.chord);
     const QRectF plot = PlotRect();
-    const double along = plot.width() / m_stations.back().radius;
-    return widest > 0.0 ? std::min(along, plot.height() / widest) : along;
+    return std::min(plot.width() / m_view->width, plot.height() / m_view->height);
 }
 
 void CPlanformWidget::paintEvent(QPaintEvent*)
@@ -100,64 +111,18 @@ void CPlanformWidget::paintEvent(QPaintEvent*)
         return;
     }
     const QRectF plot = PlotRect();
-    double ahead = 0.0;
-    double behind = 0.0;
-    for (const BladeStationValues& s : m_stations) {
-        ahead = std::max(ahead, kFractionAhead * s.chord);
-        behind = std::max(behind, (1.0 - kFractionAhead) * s.chord);
-    }
-    const double referenceY = plot.top() + (plot.height() - (ahead + behind) * scale) / 2.0 + ahead * scale;
-    const double tipRadius = m_stations.back().radius;
-    const double left = plot.left() + (plot.width() - tipRadius * scale) / 2.0;  // centred
-    const auto x = [&](double radius) { return left + radius * scale; };
-    const auto leading = [&](const BladeStationValues& s) { return referenceY - kFractionAhead * s.chord * scale; };
-    const auto trailing = [&](const BladeStationValues& s) {
-        return referenceY + (1.0 - kFractionAhead) * s.chord * scale;
-    };
+    const double left = plot.left() + (plot.width() - m_view->width * scale) / 2.0;  // centred
+    const double top = plot.top() + (plot.height() - m_view->height * scale) / 2.0;
+    painter.save();
+    painter.translate(left, top);
+    painter.scale(scale, scale);
+    PaintDrawingSheet(painter, *m_view);
+    painter.restore();
+
+    // The radius scale in mm, under the view's radii.
     const double tip = m_stations.back().radius;
-
-    // The outline, lightly filled so the blade reads at a glance.
-    QPainterPath outline;
-    outline.moveTo(x(m_stations.front().radius), leading(m_stations.front()));
-    for (const BladeStationValues& s : m_stations)
-        outline.lineTo(x(s.radius), leading(s));
-    for (auto s = m_stations.rbegin(); s != m_stations.rend(); ++s)
-        outline.lineTo(x(s->radius), trailing(*s));
-    outline.closeSubpath();
-    QColor fill = palette().color(QPalette::Highlight);
-    fill.setAlpha(40);
-    painter.setBrush(fill);
-    painter.setPen(QPen(ink, 1.6));
-    painter.drawPath(outline);
-    painter.setBrush(Qt::NoBrush);
-
-    // Reference line and the axis of rotation.
-    painter.setPen(QPen(ink, 1.0, Qt::DashDotLine));
-    painter.drawLine(QPointF(x(0.0), referenceY), QPointF(x(tip), referenceY));
-    painter.setPen(QPen(ink, 1.0));
-    const double axisHalf = std::max(ahead * scale, 0.5 * metrics.height());
-    painter.drawLine(QPointF(x(0.0), referenceY - axisHalf), QPointF(x(0.0), referenceY + axisHalf));
-    painter.drawText(QRectF(x(0.0) - 200.0, referenceY - metrics.height() / 2.0, 196.0, metrics.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("axis"));
-
-    // Stations: a mark across each chord, numbered above where there is room.
-    const QColor markColour = palette().color(QPalette::Highlight);
-    double numbersEnd = -1e300;
-    const double numberBaseline = plot.top() - 0.35 * metrics.height();
-    for (const BladeStationValues& s : m_stations) {
-        painter.setPen(QPen(markColour, 1.0));
-        painter.drawLine(QPointF(x(s.radius), leading(s)), QPointF(x(s.radius), trailing(s)));
-        const QString number = QString::number(s.number);
-        const double half = metrics.horizontalAdvance(number) / 2.0;
-        if (x(s.radius) - half >= numbersEnd + 4.0) {
-            painter.setPen(ink);
-            painter.drawText(QPointF(x(s.radius) - half, numberBaseline), number);
-            numbersEnd = x(s.radius) + half;
-        }
-    }
-
-    // The radius scale in mm.
-    const double axisY = plot.bottom() + 0.4 * metrics.height();
+    const auto x = [&](double radius) { return left + (kViewRadiusOrigin + radius) * scale; };
+    const double axisY = top + m_view->height * scale + 0.4 * metrics.height();
     painter.setPen(QPen(ink, 1.0));
     painter.drawLine(QPointF(x(0.0), axisY), QPointF(x(tip), axisY));
     const double labelWidth = metrics.horizontalAdvance(QString::number(tip, 'g', 6)) + 12.0;

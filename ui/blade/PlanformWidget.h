@@ -1,16 +1,18 @@
 #pragma once
 
-#include "ui/blade/BladeDistribution.h"
+#include "drawing/Drawing.h"
+#include "report/BladeDistribution.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 // The blade's planform drawn to scale (one scale across and along the
-// radius): each station's chord laid across a straight reference line, half
-// of it on either side as the template lays it, the outline through the
-// chords' ends, the stations marked and numbered, the axis of rotation, and
-// a radius scale in mm below.
+// radius) from the blade template's own description of its planform view:
+// each station's chord laid across a straight reference line as the template
+// lays it, the outline through the chords' ends, the stations marked and
+// numbered, the axis of rotation; and a radius scale in mm below.
 class CPlanformWidget : public QWidget {
     Q_OBJECT
 public:
@@ -34,4 +36,5 @@ private:
     bool Drawable() const;
 
     std::vector<BladeStationValues> m_stations;
+    std::optional<DrawingSheet> m_view;  // none while the stations cannot be drawn
 };

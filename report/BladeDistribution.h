@@ -4,7 +4,7 @@
 
 class CTavrinDoc;
 
-// What the blade window plots, per station, in the report's units: radius,
+// The stations as the blade window plots them, in the report's units: radius,
 // chord and pitch in mm, the blade angle in degrees as the report prints it
 // (from the pitch and the radius), the Mach number and the element
 // efficiency. Each radius once (the sweep may repeat the tip station).
