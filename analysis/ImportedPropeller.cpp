@@ -24,7 +24,7 @@ void SetAir(AnalysedPropeller& p, const AnalysisAir& air)
     AtmosphereResults results;
     atmosphere.ComputeCaseAir(air.pressureAltitudeKm, air.temperatureC + kCelsiusToKelvin,
                               air.humidityPercent, results);
-    p.density = results.densityKgM3;
+    p.density = atmosphere.MoistAirDensity();
     p.speedOfSound = results.speedOfSound;
     p.kinematicViscosity = results.kinematicViscosity;
 }

@@ -18,7 +18,8 @@ struct AnalysisAir {
 
 // Density, speed of sound and kinematic viscosity of that air, worked out as
 // a case works out its own (the standard atmosphere at the pressure altitude,
-// the given temperature and humidity, the dry-air law for the density).
+// the given temperature and humidity; the density of the moist air, so that
+// humidity counts, which is the dry air's when dry).
 // Throws std::invalid_argument for values that are not finite or a
 // temperature at or below absolute zero.
 void SetAir(AnalysedPropeller& propeller, const AnalysisAir& air);

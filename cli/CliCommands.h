@@ -3,10 +3,12 @@
 #include "cli/NewCase.h"
 #include "drawing/PageFormat.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 struct InputFieldInfo;
+class CTavrinDoc;
 
 // The tool's exit statuses.
 enum ExitStatus : int {
@@ -39,20 +41,9 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 
-// The off-design analysis of a case's blade as CSV (PerformanceCsv.h). With
-// neither range: the airspeed sweep from 0 to 1.5 times the design airspeed
-// (31 points) at the design engine speed, then the engine-speed sweep from
-// half to 1.5 times the design engine speed (21 points) at the design
-// airspeed. With one: its values at the other's design value; with both:
-// every airspeed at every engine speed. Empty range texts mean "not given";
-// an empty maxLift means the default largest lift coefficient.
-struct AnalyzeArguments {
-    std::string casePath;
-    std::string speeds;        // m/s, FROM:TO:STEP or one number
-    std::string engineSpeeds;  // Hz, likewise
-    std::string maxLift;
-};
-ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments);
+// A document with the case of the file (CliError, status 1, naming the file
+// when it cannot be read), or the default case without one.
+std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);
