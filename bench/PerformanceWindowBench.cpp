@@ -22,7 +22,7 @@ void RecomputeAndPaint(benchmark::State& state, bool withPerformanceWindow)
     app.InitInstance();
     CTavrinDoc* document = app.MainFrame()->ActiveDocument();
     if (withPerformanceWindow)
-        app.MainFrame()->CreatePerformanceFrame(*document);
+        app.MainFrame()->OnCommand(CommandId::ViewPerformance);  // on the active document
     QCoreApplication::processEvents();
     for (auto _ : state) {
         document->Recompute();
@@ -48,7 +48,7 @@ void BM_RepaintPerformanceWindow(benchmark::State& state)
     CQtUserPrompts prompts;
     CTavrinApp app({}, prompts);
     app.InitInstance();
-    app.MainFrame()->CreatePerformanceFrame(*app.MainFrame()->ActiveDocument());
+    app.MainFrame()->OnCommand(CommandId::ViewPerformance);
     auto* view = dynamic_cast<CPerformanceView*>(app.MainFrame()->ActiveChild()->ChildView());
     QCoreApplication::processEvents();
     const std::size_t analyses = view->AnalysisCount();

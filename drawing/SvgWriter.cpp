@@ -45,8 +45,11 @@ void AppendPolyline(std::string& svg, const DrawPolyline& line)
     const std::vector<double> dashes = DashPattern(line.style);
     if (!dashes.empty()) {
         svg += " stroke-dasharray=\"";
-        for (std::size_t i = 0; i < dashes.size(); ++i)
-            svg += (i > 0 ? " " : "") + Mm(dashes[i]);
+        for (std::size_t i = 0; i < dashes.size(); ++i) {
+            if (i > 0)
+                svg += ' ';
+            svg += Mm(dashes[i]);
+        }
         svg += '"';
     }
     svg += "/>\n";

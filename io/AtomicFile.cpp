@@ -22,8 +22,8 @@ std::string TemporaryNameBeside(const std::string& target)
 {
     static std::mt19937_64 random{std::random_device{}()};
     const std::filesystem::path path(target);
-    const std::string suffix = fmt::format("{:016x}", random());
-    return (path.parent_path() / ("." + path.filename().string() + "." + suffix + ".tmp")).string();
+    return (path.parent_path() / fmt::format(".{}.{:016x}.tmp", path.filename().string(), random()))
+        .string();
 }
 
 void SyncFolder(const std::string& folder)

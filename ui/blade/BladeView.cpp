@@ -4,6 +4,7 @@
 #include "ui/blade/PlanformWidget.h"
 #include "ui/printing/PrintService.h"
 #include "ui/printing/TemplatePrinting.h"
+#include "ui/shell/Shell.h"
 
 #include <QChart>
 #include <QChartView>
@@ -96,6 +97,11 @@ void CBladeView::ArrangePlots(bool planformAcross)
         m_grid->setRowStretch(0, 1);
         m_grid->setRowStretch(1, 1);
     }
+}
+
+CChildView* CBladeView::NewViewOf(CTavrinDoc& document, CShell& shell) const
+{
+    return new CBladeView(document, shell.Printing());
 }
 
 CBladeView::~CBladeView()

@@ -35,6 +35,7 @@ public:
     CTavrinDoc* GetDocument() const override { return m_document; }
     void DetachFromDocument() override;
     Kind ViewKind() const override { return Kind::Blade; }
+    CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
     std::string TitleSuffix() const override;
     // CDocumentView: the document was recomputed; the plots follow.
     void OnUpdate(CDocumentView* sender) override;

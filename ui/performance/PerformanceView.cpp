@@ -8,6 +8,7 @@
 #include "ui/performance/PerformancePlots.h"
 #include "ui/printing/PrintService.h"
 #include "ui/shell/QtText.h"
+#include "ui/shell/Shell.h"
 #include "ui/shell/UserPrompts.h"
 
 #include <QBuffer>
@@ -98,6 +99,11 @@ CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing
     connect(m_exportCsv, &QPushButton::clicked, this, [this] { ExportCsv(); });
     connect(m_exportPng, &QPushButton::clicked, this, [this] { ExportPng(); });
     Reanalyse();
+}
+
+CChildView* CPerformanceView::NewViewOf(CTavrinDoc& document, CShell& shell) const
+{
+    return new CPerformanceView(document, shell.Printing(), shell.Prompts());
 }
 
 CPerformanceView::~CPerformanceView()
@@ -221,8 +227,9 @@ bool CPerformanceView::OnFilePrint()
 {
     if (m_document == nullptr || ShowRefusal())
         return false;
-    return m_printing.Print(window(), [this](QPainter& painter) { PaintPage(painter); },
-                            m_document->GetTitle() + std::string(perf::kTitleSuffix));
+    std::string title = m_document->GetTitle();
+    title.append(perf::kTitleSuffix);
+    return m_printing.Print(window(), [this](QPainter& painter) { PaintPage(painter); }, title);
 }
 
 void CPerformanceView::OnFilePrintPreview()

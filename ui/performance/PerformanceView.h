@@ -37,6 +37,7 @@ public:
     void DetachFromDocument() override;
     QWidget* Widget() override { return this; }
     Kind ViewKind() const override { return Kind::Performance; }
+    CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
     std::string TitleSuffix() const override;
     // ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW: the plots, on one page; for
     // a case the analysis refuses, its reason.

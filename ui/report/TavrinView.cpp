@@ -8,6 +8,7 @@
 #include "ui/printing/PainterDC.h"
 #include "ui/printing/PrintService.h"
 #include "ui/report/ReportDrawing.h"
+#include "ui/shell/Shell.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -21,6 +22,11 @@ CTavrinView::CTavrinView(CTavrinDoc& document, CPrintService& printing, CUserPro
     viewport()->setAutoFillBackground(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+CChildView* CTavrinView::NewViewOf(CTavrinDoc& document, CShell& shell) const
+{
+    return new CTavrinView(document, shell.Printing(), shell.Prompts());
 }
 
 CTavrinView::~CTavrinView()

@@ -33,6 +33,7 @@ public:
     void DetachFromDocument() override;
     QWidget* Widget() override { return this; }
     Kind ViewKind() const override { return Kind::Report; }
+    CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
 
     // Sets the scroll sizes; called once before the first paint.
     void OnInitialUpdate();

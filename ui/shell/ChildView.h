@@ -4,6 +4,7 @@
 
 #include <string>
 
+class CShell;
 class CTavrinDoc;
 class QWidget;
 
@@ -25,4 +26,7 @@ public:
     // ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW of the window: what it prints.
     virtual bool OnFilePrint() = 0;
     virtual void OnFilePrintPreview() = 0;
+    // ID_WINDOW_NEW: a new view of this kind on document, for the shell to
+    // put in a window of its own.
+    virtual CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ui/shell/CommandIds.h"
+#include "ui/shell/CommandTable.h"
 #include "ui/shell/DocManager.h"
-#include "ui/shell/Resources.h"
+#include "ui/shell/Shell.h"
 
 #include <QMainWindow>
 
@@ -25,7 +26,7 @@ class QToolBar;
 // the CAP / NUM / SCRL indicators, and the area holding the documents' child
 // windows. Its title is "tavrin", followed by " - " and the active
 // document's title while that document's window is not maximised.
-class CMainFrame : public QMainWindow, public CFrameHost {
+class CMainFrame : public QMainWindow, public CFrameHost, public CShell {
     Q_OBJECT
 public:
     explicit CMainFrame(CTavrinApp& app);
@@ -65,17 +66,20 @@ public:
     QByteArray GeometryToSave() const;
     bool WasShown() const { return m_wasShown; }
 
-    // A blade window on the document, shown and active ("&Blade Plots").
-    void CreateBladeFrame(CTavrinDoc& document);
-    // A performance window on the document, shown and active ("&Performance").
-    void CreatePerformanceFrame(CTavrinDoc& document);
+    // Minimised windows in a row along the bottom of the area.
+    void ArrangeIcons();
 
     // CFrameHost
     void CreateFrame(CTavrinDoc& document) override;
     void ActivateFrame(CTavrinDoc& document) override;
     void DestroyFrames(CTavrinDoc& document) override;
     void UpdateFrameTitles(CTavrinDoc& document) override;
+    // CFrameHost and CShell
     QWidget* DialogParent() override { return this; }
+    // CShell
+    CUserPrompts& Prompts() override;
+    CPrintService& Printing() override;
+    void OpenWindow(CChildView* view) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,15 +92,13 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    QMenu* BuildPopup(const res::MenuPopup& popup);
+    QMenu* BuildPopup(const MenuPopup& popup);
     void ShowMenu(bool documentMenu);
     void UpdateRecentFileItems();
     void UpdateWindowList();
     void UpdateFrameCounts(CTavrinDoc& document);
     void OnChildClosed(CChildFrame* frame);
     void PlaceChild(CChildFrame* frame, int index);
-    void AddFrame(CChildView* view, CTavrinDoc& document);
-    void ArrangeIcons();
     void SetInitialGeometry();
     std::vector<CChildFrame*> FramesOf(const CTavrinDoc& document) const;
 

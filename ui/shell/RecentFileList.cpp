@@ -6,6 +6,8 @@
 
 #include <QSettings>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace {
@@ -78,7 +80,7 @@ std::string CRecentFileList::MenuText(std::size_t index) const
         if (c == '&')
             escaped += '&';
     }
-    return "&" + std::to_string(index + 1) + " " + escaped;
+    return fmt::format("&{} {}", index + 1, escaped);
 }
 
 std::string AbbreviatePath(const std::string& path, std::size_t maxLength)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/shell/CommandIds.h"
-
 #include <string_view>
-#include <vector>
 
 // The application's own texts and tables: titles, settings names, menus,
-// accelerators, the toolbar, command prompts and tooltips, the About box and
-// the shell's messages. File-error and document messages are the core's
-// string table's (text/StringTable.h).
+// the toolbar, the About box and the shell's messages. The commands' texts,
+// keys and prompts are the command table's (CommandTable.h); file-error and
+// document messages are the core's string table's (text/StringTable.h).
 namespace res {
 
 inline constexpr std::string_view kAppName = "Tavra";          // message box captions
@@ -79,43 +76,9 @@ inline constexpr std::string_view kRelativeHumidityUnit = "Percent";
 inline constexpr std::string_view kDialogOk = "OK";
 inline constexpr std::string_view kDialogCancel = "Cancel";
 
-// One entry of a menu: a command, a separator, or the place of the recent files.
-struct MenuItem {
-    enum Kind { Command, Separator, RecentFiles };
-    Kind kind = Command;
-    std::string_view text;  // "\t" separates the shortcut shown at the right
-    CommandId id = CommandId::None;
-};
-
-struct MenuPopup {
-    std::string_view title;
-    std::vector<MenuItem> items;
-};
-
-// Menu 128 (no document open) and menu 129 (a document active), in order.
-const std::vector<MenuPopup>& NoDocumentMenu();
-const std::vector<MenuPopup>& DocumentMenu();
 // Text of the recent-file placeholder while the list is empty.
 inline constexpr std::string_view kRecentFilePlaceholder = "Recent File";
 // Title of the popup the open windows are listed in.
 inline constexpr std::string_view kWindowMenuTitle = "&Window";
-
-// The accelerator table: each command with its keys (Qt's portable text).
-struct Accelerator {
-    CommandId id;
-    std::vector<std::string_view> keys;
-};
-const std::vector<Accelerator>& Accelerators();
-
-// The toolbar's buttons in order; CommandId::None is a gap.
-const std::vector<CommandId>& ToolbarButtons();
-
-// Status-bar prompt and tooltip of a command; both empty for a command
-// without them (the input commands, the pane commands).
-struct CommandText {
-    std::string_view prompt;
-    std::string_view tooltip;
-};
-CommandText TextOfCommand(CommandId id);
 
 }  // namespace res
