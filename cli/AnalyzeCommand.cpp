@@ -151,8 +151,13 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
     const double maxLift = NumberOf("--max-lift", a.maxLift).value_or(kDefaultMaxLiftCoefficient);
     const BladeOptions blade = fromFile ? ReadBladeOptions(a) : BladeOptions{0.0, 0, std::nullopt};
 
+    if (fromFile && a.blade != BladeChoice::Design)
+        throw CliError(kExitRefused, "--blade chooses among the case's blades; it cannot be "
+                                     "given with --geometry.");
     const std::unique_ptr<CTavrinDoc> document =
         a.casePath.empty() && fromFile ? nullptr : OpenCase(a.casePath);
+    if (document)
+        WarnAboutCase("analyze", *document);
     std::vector<SweepPoint> points;
     try {
         AnalysisAir air;
@@ -171,8 +176,10 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
             const std::vector<Polar> polars = ReadPolarFiles(a.polarPaths);
             propeller = ImportedPropeller(geometry, blade.blades, blade.hub, polars, air);
         } else {
-            propeller = AnalysedDesign(document->m_case, document->m_stations,
-                                       document->ValidStationCount(), maxLift);
+            propeller = a.blade == BladeChoice::Optimum
+                            ? OptimumWithLiftLimit(*document, maxLift)
+                            : AnalysedDesign(document->m_case, document->m_stations,
+                                             document->ValidStationCount(), maxLift);
             propeller.kinematicViscosity =
                 KinematicViscosityOf(document->m_case.m_inverseKinematicViscosity);
             // The case's own air to the last bit unless an option changes it.

@@ -9,7 +9,8 @@
 // blade or of a blade read from a geometry file, with the design's section or
 // with section polars. Empty texts mean "not given".
 //
-// The designed blade without ranges: the airspeed sweep from 0 to 1.5 times
+// The case's blade is the designed one, or with --blade optimum its
+// minimum-induced-loss blade. Without ranges: the airspeed sweep from 0 to 1.5 times
 // the design airspeed (31 points) at the design engine speed, then the
 // engine-speed sweep from half to 1.5 times the design engine speed (21
 // points) at the design airspeed. With one range: its values at the other's
@@ -37,6 +38,7 @@ struct AnalyzeArguments {
     std::string pressureAltitude;  // km
     std::string humidity;      // percent
     std::string maxLift;
+    BladeChoice blade = BladeChoice::Design;  // of the case, without --geometry
 };
 
 // Throws CliError: status 2 for options that do not go together or values

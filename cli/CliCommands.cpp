@@ -1,12 +1,16 @@
 #include "cli/CliCommands.h"
 
 #include "analysis/AnalysedPropeller.h"
+#include "export/OptimumExports.h"
+#include "optimum/OptimumBlade.h"
+#include "optimum/PitchTrim.h"
 #include "cli/CaseJson.h"
 #include "cli/DesignSweep.h"
 #include "cli/JsonText.h"
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
 #include "drawing/SvgWriter.h"
+#include "export/CaseWarnings.h"
 #include "export/PerformanceCsv.h"
 #include "export/StationCsv.h"
 #include "input/EntryLength.h"
@@ -25,6 +29,19 @@
 #include <stdexcept>
 #include <vector>
 
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift)
+{
+    OptimumOptions options;
+    options.maxLiftCoefficient = maxLift;
+    return DesignOptimumBlade(document.m_case, options).propeller;
+}
+
+void WarnAboutCase(const char* command, const CTavrinDoc& document)
+{
+    for (const std::string& warning : CaseWarnings(document))
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
 std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
 {
     auto document = std::make_unique<CTavrinDoc>();
@@ -42,10 +59,25 @@ namespace {
 
 void WriteFile(const std::string& path, std::string_view bytes)
 {
+    bool splitLinks = false;
     try {
-        WriteFileAtomically(path, bytes);
+        splitLinks = WriteFileAtomically(path, bytes);
     } catch (const std::exception& error) {
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
+    }
+    if (splitLinks)
+        std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
+                     path.c_str());
+}
+
+// The optimum blade of a document's case; a case without one is refused with
+// the reason.
+OptimumBlade OptimumOf(const CTavrinDoc& document)
+{
+    try {
+        return DesignOptimumBlade(document.m_case);
+    } catch (const std::invalid_argument& error) {
+        throw CliError(kExitRefused, error.what());
     }
 }
 
@@ -74,6 +106,7 @@ void FlushStandardOutput()
 ExitStatus ReportCommand(const std::string& casePath, const std::string& outputPath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("report", *document);
     const std::string text = ReportFileText(ComposeReport(*document));
     if (outputPath.empty())
         WriteStandardOutput(text);
@@ -85,6 +118,7 @@ ExitStatus ReportCommand(const std::string& casePath, const std::string& outputP
 ExitStatus JsonCommand(const std::string& casePath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("json", *document);
     WriteStandardOutput(JsonText(CaseJson(*document)));
     return kExitSuccess;
 }
@@ -97,7 +131,7 @@ ExitStatus CsvCommand(const std::string& casePath)
 }
 
 ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
-                           const PageFormat& page)
+                           const PageFormat& page, BladeChoice blade)
 {
     BladeTemplateOptions options;
     options.page = page;
@@ -109,7 +143,10 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
     const auto document = OpenCase(casePath);
     std::string svg;
     try {
-        svg = DrawingToSvg(BuildBladeTemplate(*document, options));
+        svg = DrawingToSvg(blade == BladeChoice::Optimum
+                               ? BuildBladeTemplate(
+                                     OptimumTemplateBlade(*document, OptimumOf(*document)), options)
+                               : BuildBladeTemplate(*document, options));
     } catch (const CBladeTemplateError& error) {
         throw CliError(kExitFailure, "cannot draw the template: " + std::string(error.what()));
     }
@@ -161,3 +198,48 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
     return outcome.skipped == 0 ? kExitSuccess : kExitRefused;
 }
 
+BladeChoice ReadBladeChoice(const std::string& text)
+{
+    if (text == "design")
+        return BladeChoice::Design;
+    if (text == "optimum")
+        return BladeChoice::Optimum;
+    throw CliError(kExitRefused, "--blade " + text + ": the blade is design or optimum.");
+}
+
+ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
+                          const std::vector<std::string>& polarPaths)
+{
+    if (!polarPaths.empty())
+        throw CliError(kExitRefused,
+                       "--polar " + polarPaths.front() +
+                           ": the optimum blade cannot take section polars yet; without "
+                           "--polar it uses the case's section (lift 2 pi / beta per radian, "
+                           "the case's drag-to-lift ratio).");
+    const auto document = OpenCase(casePath);
+    WarnAboutCase("optimum", *document);
+    const std::string csv = OptimumCsv(OptimumOf(*document));
+    if (outputPath.empty())
+        WriteStandardOutput(csv);
+    else
+        WriteFile(outputPath, csv);
+    return kExitSuccess;
+}
+
+ExitStatus TrimCommand(const std::string& casePath)
+{
+    const auto document = OpenCase(casePath);
+    WarnAboutCase("trim", *document);
+    PitchTrim trim;
+    try {
+        trim = TrimPitch(AnalysedDesign(document->m_case, document->m_stations,
+                                        document->ValidStationCount()));
+    } catch (const std::invalid_argument& error) {
+        throw CliError(kExitRefused, error.what());
+    }
+    WriteStandardOutput(PitchTrimCsv(trim));
+    FlushStandardOutput();
+    const std::string sentence = PitchTrimSentence(trim) + "\n";
+    std::fwrite(sentence.data(), 1, sentence.size(), stderr);
+    return kExitSuccess;
+}

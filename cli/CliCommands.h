@@ -6,9 +6,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct InputFieldInfo;
 class CTavrinDoc;
+struct AnalysedPropeller;
 
 // The tool's exit statuses.
 enum ExitStatus : int {
@@ -35,15 +37,38 @@ ExitStatus JsonCommand(const std::string& casePath);
 ExitStatus CsvCommand(const std::string& casePath);
 ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
                       const CaseEntries& entries);
+// Which blade of a case a command takes: the report's designed blade or the
+// optimum (minimum-induced-loss) blade.
+enum class BladeChoice { Design, Optimum };
+// The blade a --blade text names ("design" or "optimum"); CliError otherwise.
+BladeChoice ReadBladeChoice(const std::string& text);
+
 // The full-size blade template as SVG on pages of the given format.
 ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
-                           const PageFormat& page);
+                           const PageFormat& page, BladeChoice blade = BladeChoice::Design);
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 
 // A document with the case of the file (CliError, status 1, naming the file
 // when it cannot be read), or the default case without one.
 std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
+
+// The optimum blade as the analysis takes it, its sections analysed with the
+// given lift limit (the design holds its lift coefficients at it too).
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift);
+
+// What is wrong with a case that could be computed, one line each on the
+// standard error; the command goes on and its exit status stays.
+void WarnAboutCase(const char* command, const CTavrinDoc& document);
+
+// The optimum blade of a case as CSV (OptimumCsv). Section polars are not
+// read yet: any polar path is refused.
+ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
+                          const std::vector<std::string>& polarPaths);
+
+// The pitch trim of the designed blade as CSV (PitchTrimCsv), with its
+// sentence for the builder on the standard error stream.
+ExitStatus TrimCommand(const std::string& casePath);
 
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);

@@ -101,6 +101,7 @@ void CTavrinView::scrollContentsBy(int, int)
 void CTavrinView::OnUpdate(CDocumentView*)
 {
     viewport()->update();
+    emit DocumentChanged();
 }
 
 std::string CTavrinView::DocumentName() const
