@@ -77,9 +77,9 @@ double EngineSpeedFromName(const std::filesystem::path& file)
 
 MeasuredRun ReadMeasuredRun(const std::filesystem::path& file)
 {
-    const double rpm = EngineSpeedFromName(file);
-    MeasuredRun run{rpm, {}, file.string()};
-    for (const std::array<double, 4>& row : ReadTable<4>(file, {"J", "CT", "CP", "eta"}))
+    const std::vector<std::array<double, 4>> rows = ReadTable<4>(file, {"J", "CT", "CP", "eta"});
+    MeasuredRun run{EngineSpeedFromName(file), {}, file.string()};
+    for (const std::array<double, 4>& row : rows)
         run.points.push_back({row[0], row[1], row[2], row[3]});
     return run;
 }
