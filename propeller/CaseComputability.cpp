@@ -40,14 +40,17 @@ std::optional<std::string> WhyNotComputable(double diameter, double stationSpaci
         return "The diameter of " + Millimetres(diameter) +
                " is too small; it must be more than 10 mm.";
 
+    // The sentence is made only for a refusal: sweeps ask about every case.
     const double count = RequiredStationCount(diameter, stationSpacing);
-    const std::string inputs = "A diameter of " + Millimetres(diameter) +
-                               " at a station spacing of " + Millimetres(stationSpacing);
+    const auto inputs = [&] {
+        return "A diameter of " + Millimetres(diameter) + " at a station spacing of " +
+               Millimetres(stationSpacing);
+    };
     if (count > static_cast<double>(kMaxStations))
-        return inputs + " needs " + Count(count) + " blade stations; at most " +
+        return inputs() + " needs " + Count(count) + " blade stations; at most " +
                Count(static_cast<double>(kMaxStations)) + " are possible.";
     if (!(count >= 1.0))
-        return inputs + " gives no blade station; at least 1 is needed.";
+        return inputs() + " gives no blade station; at least 1 is needed.";
     return std::nullopt;
 }
 
