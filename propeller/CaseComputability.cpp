@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -56,5 +57,25 @@ std::optional<std::string> WhyNotComputable(double diameter, double stationSpaci
 
 std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase)
 {
-    return WhyNotComputable(propellerCase.m_diameter, propellerCase.m_stationSpacing);
+    if (auto why = WhyNotComputable(propellerCase.m_diameter, propellerCase.m_stationSpacing))
+        return why;
+    const CPropellerCase& c = propellerCase;
+    const std::pair<const char*, double> inputs[] = {
+        {"pressure altitude", c.m_pressureAltitude},
+        {"relative humidity", c.m_relativeHumidity},
+        {"air temperature", c.m_temperature},
+        {"drag area", c.m_dragArea},
+        {"engine speed", c.m_engineSpeed},
+        {"airspeed", c.m_airspeed},
+        {"zero-lift angle of attack", c.m_zeroLiftAoa},
+        {"angle of attack above zero lift", c.m_effectiveAoa},
+    };
+    for (const auto& [name, value] : inputs) {
+        if (!std::isfinite(value))
+            return std::string("The ") + name + " is " + Count(value) + "; it must be a finite number.";
+    }
+    if (c.m_numBlades < kMinBlades || c.m_numBlades > kMaxBlades)
+        return "The number of blades is " + std::to_string(c.m_numBlades) + "; it must be from " +
+               std::to_string(kMinBlades) + " to " + std::to_string(kMaxBlades) + ".";
+    return std::nullopt;
 }
