@@ -2,6 +2,7 @@
 #include "numerics/Constants.h"
 
 #include "propeller/PropellerCase.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -254,11 +255,6 @@ TEST(Analyze, RefusesOperatingPointsOutsideItsRanges)
     const AnalysedPropeller p = AnalysedDesign(CPropellerCase());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.message);
-        try {
-            Analyze(p, k.airspeed, k.engineSpeed);
-            ADD_FAILURE() << "no exception";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()), k.message);
-        }
+        EXPECT_THROW_MSG(Analyze(p, k.airspeed, k.engineSpeed), std::invalid_argument, k.message);
     }
 }
