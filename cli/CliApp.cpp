@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifndef TAVRA_VERSION
 #define TAVRA_VERSION "unknown"
@@ -339,6 +340,27 @@ bool RefuseUnknownCommand(const CLI::App& app, int argc, const char* const* argv
     return true;
 }
 
+// "--opt=" gives the option an empty value. CLI11 would take the next word
+// as its value instead, so each such word becomes "--opt" and "" (up to a
+// lone "--", after which words are not options).
+std::vector<std::string> WithEmptyValuesSplit(int argc, const char* const* argv)
+{
+    std::vector<std::string> words;
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        const std::string word = argv[i];
+        options = options && word != "--";
+        if (i > 0 && options && word.size() > 3 && word.starts_with("--") && word.back() == '=' &&
+            word.find('=') == word.size() - 1) {
+            words.push_back(word.substr(0, word.size() - 1));
+            words.emplace_back();
+        } else {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 int RunTavraCli(int argc, const char* const* argv)
@@ -369,8 +391,12 @@ int RunTavraCli(int argc, const char* const* argv)
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;
+    std::vector<std::string> words = WithEmptyValuesSplit(argc, argv);
+    std::vector<const char*> wordPointers;
+    for (const std::string& word : words)
+        wordPointers.push_back(word.c_str());
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(wordPointers.size()), wordPointers.data());
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error);
         // --help and --version write to the standard output: a full disk fails them.

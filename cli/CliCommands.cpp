@@ -21,6 +21,7 @@
 #include "report/ReportText.h"
 #include "storage/CaseFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -196,8 +197,15 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
     const SweepOutcome outcome = RunDesignSweep(
         document->m_case, *field, *range.range,
         [](std::string_view text) { WriteStandardOutput(text); },
-        [](std::string_view text) {
-            std::fputs("tavra-cli sweep: ", stderr);
+        [](std::string_view lines) {
+            // Each line with the command's prefix, all in one write.
+            constexpr std::string_view kPrefix = "tavra-cli sweep: ";
+            std::string text;
+            for (std::size_t start = 0; start < lines.size();) {
+                const std::size_t end = std::min(lines.find('\n', start), lines.size() - 1);
+                text.append(kPrefix).append(lines.substr(start, end + 1 - start));
+                start = end + 1;
+            }
             std::fwrite(text.data(), 1, text.size(), stderr);
         });
     return outcome.skipped == 0 ? kExitSuccess : kExitRefused;
