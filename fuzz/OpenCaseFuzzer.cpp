@@ -20,26 +20,28 @@ namespace {
 // The path road's files live in a folder of this process's own, on a memory
 // file system where there is one, removed at the end of the run.
 struct PathRoadFolder {
-    std::string folder;
+    std::string folder = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                         "/tavra-fuzz-" + std::to_string(::getpid());
     std::unique_ptr<CPathRoad> road;
+
+    PathRoadFolder()
+    {
+        std::filesystem::create_directories(folder);
+        road = std::make_unique<CPathRoad>(folder);
+    }
     ~PathRoadFolder()
     {
         road.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
+    PathRoadFolder(const PathRoadFolder&) = delete;
+    PathRoadFolder& operator=(const PathRoadFolder&) = delete;
 };
 
 CPathRoad& PathRoad()
 {
-    static PathRoadFolder made = [] {
-        PathRoadFolder f;
-        f.folder = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tavra-fuzz-" +
-                   std::to_string(::getpid());
-        std::filesystem::create_directories(f.folder);
-        f.road = std::make_unique<CPathRoad>(f.folder);
-        return f;
-    }();
+    static PathRoadFolder made;
     return *made.road;
 }
 
