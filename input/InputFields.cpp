@@ -127,6 +127,11 @@ std::string EntryText(const CPropellerCase& c, const InputFieldInfo& info)
     return FormatDoubleField(EntryValue(c, info));
 }
 
+double EntryToCaseUnit(const InputFieldInfo& info, double value)
+{
+    return value * info.toCase;
+}
+
 void WriteEntryValue(CPropellerCase& c, const InputFieldInfo& info, double value)
 {
     if (info.isCount) {
@@ -140,7 +145,7 @@ void WriteEntryValue(CPropellerCase& c, const InputFieldInfo& info, double value
         CaseInput(c, info.field) = value;
         return;
     }
-    CaseInput(c, info.field) = value * info.toCase;
+    CaseInput(c, info.field) = EntryToCaseUnit(info, value);
 }
 
 std::optional<std::string> WhyNotComputableEntry(double diameterMm, double stationSpacingMm)

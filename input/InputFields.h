@@ -70,6 +70,10 @@ bool InsideEntryRange(const CPropellerCase& propellerCase, const InputFieldInfo&
 // "%u" for the blade count).
 std::string EntryText(const CPropellerCase& propellerCase, const InputFieldInfo& info);
 
+// A value in the entry's unit in the case's unit, by the field's factor (an
+// angle in radians); not for the blade count.
+double EntryToCaseUnit(const InputFieldInfo& info, double value);
+
 // Writes a checked value in the entry's unit into the case's input, by the
 // field's factor. An angle goes to radians by the case's own factor, unless
 // the case's angles are pending in degrees, when it is stored in degrees for
