@@ -1,6 +1,7 @@
 #include "export/CaseWarnings.h"
 
 #include "document/TavrinDoc.h"
+#include "input/InputFields.h"
 
 #include <fmt/format.h>
 
@@ -51,7 +52,40 @@ std::optional<std::string> WhyStations(const CTavrinDoc& document)
     return std::nullopt;
 }
 
+// How the warnings name each input, in the order of the input fields.
+std::string_view InputName(InputField field)
+{
+    switch (field) {
+    case InputField::PressureAltitude: return "pressure altitude";
+    case InputField::RelativeHumidity: return "relative humidity";
+    case InputField::Temperature: return "air temperature";
+    case InputField::DragArea: return "drag area";
+    case InputField::EngineSpeed: return "engine speed";
+    case InputField::Airspeed: return "airspeed";
+    case InputField::ZeroLiftAoa: return "zero-lift angle of attack";
+    case InputField::StationSpacing: return "station spacing";
+    case InputField::EffectiveAoa: return "angle of attack above zero lift";
+    case InputField::Diameter: return "diameter";
+    case InputField::NumBlades: return "number of blades";
+    }
+    return "input";
+}
+
 }  // namespace
+
+std::vector<std::string> OutOfRangeInputs(const CPropellerCase& propellerCase)
+{
+    std::vector<std::string> warnings;
+    for (const InputFieldInfo& info : InputFields()) {
+        if (InsideEntryRange(propellerCase, info))
+            continue;
+        const std::string unit = info.unit.empty() ? "" : " " + std::string(info.unit);
+        warnings.push_back(fmt::format("The {} of {}{} is outside the input dialogs' range of {} to {}{}.",
+                                       InputName(info.field), EntryText(propellerCase, info), unit,
+                                       FormatDoubleField(info.minimum), FormatDoubleField(info.maximum), unit));
+    }
+    return warnings;
+}
 
 std::optional<std::string> WhyNotFlyableAsDesigned(const CTavrinDoc& document)
 {
@@ -65,7 +99,7 @@ std::optional<std::string> WhyNotFlyableAsDesigned(const CTavrinDoc& document)
 
 std::vector<std::string> CaseWarnings(const CTavrinDoc& document)
 {
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings = OutOfRangeInputs(document.m_case);
     if (std::optional<std::string> why = WhyNotFlyableAsDesigned(document))
         warnings.push_back(std::move(*why));
     return warnings;

@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "export/DocumentPerformance.h"
+#include "input/InputFields.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -112,5 +113,34 @@ TEST(CaseWarningsTest, FlyableCasesSayNothing)
         const DocumentPerformance performance = AnalyseDocument(document);
         EXPECT_EQ(performance.checkWarning, "");
         EXPECT_GT(performance.check.thrust, 0.0);
+    }
+}
+
+// Finite inputs outside the dialogs' ranges (only a case file carries them)
+// are named one by one, in the inputs' order, before why the case cannot be
+// flown; the bounds themselves, as a dialog writes them, say nothing.
+TEST(CaseWarningsTest, InputsOutsideTheDialogsRangesAreNamed)
+{
+    const auto outside = Case([](CPropellerCase& c) {
+        c.m_temperature = 99.0;
+        c.m_engineSpeed = 0.0;
+        c.m_diameter = 0.6;
+        c.m_numBlades = 25;
+    });
+    const std::vector<std::string> warnings = CaseWarnings(*outside);
+    ASSERT_GE(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0], "The air temperature of 99 deg C is outside the input dialogs' range of -45 to 40 deg C.");
+    EXPECT_EQ(warnings[1], "The engine speed of 0 Hz is outside the input dialogs' range of 50 to 500 Hz.");
+    EXPECT_EQ(warnings[2], "The diameter of 600 mm is outside the input dialogs' range of 50 to 500 mm.");
+    EXPECT_EQ(OutOfRangeInputs(outside->m_case).size(), 3u);
+
+    // Every bound of every field, entered as a dialog enters it: no warning.
+    for (const bool high : {false, true}) {
+        CPropellerCase c;
+        for (const InputFieldInfo& info : InputFields())
+            WriteEntryValue(c, info, high ? info.maximum : info.minimum);
+        EXPECT_THAT(OutOfRangeInputs(c), testing::IsEmpty()) << (high ? "maxima" : "minima");
+        c.Compute();  // the angles to radians, by the case's own factor
+        EXPECT_THAT(OutOfRangeInputs(c), testing::IsEmpty()) << (high ? "maxima" : "minima") << ", computed";
     }
 }
