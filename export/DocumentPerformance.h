@@ -25,6 +25,13 @@ struct DocumentPerformance {
     std::optional<DragBalance> airspeedBalance;     // where thrust meets drag on the airspeed sweep
     std::optional<DragBalance> engineSpeedBalance;  // the same on the engine-speed sweep
 
+    // The optimum blade's thrust along the same sweeps, empty where the case
+    // has none, and the pitch trim of the designed blade: its sentence, or why
+    // there is none.
+    std::vector<SweepPoint> optimumAirspeedSweep;
+    std::vector<SweepPoint> optimumEngineSpeedSweep;
+    std::string trimText;
+
     bool Analysed() const { return refusal.empty(); }
     // Operating points at which some station's inflow was not solved.
     std::size_t UnconvergedPoints() const;
