@@ -91,3 +91,17 @@ MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file)
         measured.points.push_back({row[0], row[1], row[2]});
     return measured;
 }
+
+MeasuredPerformance ReadMeasuredPerformance(const std::filesystem::path& file)
+{
+    const std::string text = ReadBladeFileText(file);
+    for (const std::string_view line : SplitLines(text)) {
+        if (IsBlank(line))
+            continue;
+        const std::vector<std::string_view> fields = SplitFields(line);
+        if (!fields.empty() && EqualsIgnoringCase(fields.front(), "RPM"))
+            return ReadMeasuredStatic(file);
+        break;
+    }
+    return ReadMeasuredRun(file);
+}
