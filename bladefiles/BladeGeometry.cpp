@@ -29,6 +29,9 @@ BladeGeometry CheckedGeometry(const std::vector<ReadStation>& read, double tipRa
     geometry.source = file.string();
     for (const ReadStation& row : read) {
         GeometryStation station = row.station;
+        // A finite number scaled by a large diameter may not stay finite.
+        if (!std::isfinite(station.radius) || !std::isfinite(station.chord))
+            throw BladeFileError(file, row.line, "radius or chord is too large a number");
         if (!(station.radius > 0.0))
             throw BladeFileError(file, row.line,
                                  fmt::format("radius {:.6g} mm is not positive",

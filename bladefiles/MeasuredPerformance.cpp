@@ -12,7 +12,13 @@ namespace {
 // The rows of numbers under a header of the given column names; blank lines
 // are skipped.
 template <std::size_t N>
-std::vector<std::array<double, N>> ReadTable(const std::filesystem::path& file,
+struct TableRow {
+    std::array<double, N> values;
+    std::size_t line;
+};
+
+template <std::size_t N>
+std::vector<TableRow<N>> ReadTable(const std::filesystem::path& file,
                                              const std::array<std::string_view, N>& names)
 {
     const std::string text = ReadBladeFileText(file);
@@ -32,7 +38,7 @@ std::vector<std::array<double, N>> ReadTable(const std::filesystem::path& file,
         throw BladeFileError(file, i + 1, fmt::format("expected the header \"{}\"", header));
     const std::size_t headerLine = i + 1;
 
-    std::vector<std::array<double, N>> rows;
+    std::vector<TableRow<N>> rows;
     for (++i; i < lines.size(); ++i) {
         if (IsBlank(lines[i]))
             continue;
@@ -44,7 +50,7 @@ std::vector<std::array<double, N>> ReadTable(const std::filesystem::path& file,
         std::array<double, N> values{};
         for (std::size_t c = 0; c < N; ++c)
             values[c] = ParseNumber(row[c], file, line);
-        rows.push_back(values);
+        rows.push_back({values, line});
     }
     if (rows.empty())
         throw BladeFileError(file, headerLine, fmt::format("no rows under the header \"{}\"", header));
@@ -77,18 +83,21 @@ double EngineSpeedFromName(const std::filesystem::path& file)
 
 MeasuredRun ReadMeasuredRun(const std::filesystem::path& file)
 {
-    const double rpm = EngineSpeedFromName(file);
-    MeasuredRun run{rpm, {}, file.string()};
-    for (const std::array<double, 4>& row : ReadTable<4>(file, {"J", "CT", "CP", "eta"}))
-        run.points.push_back({row[0], row[1], row[2], row[3]});
+    const std::vector<TableRow<4>> rows = ReadTable<4>(file, {"J", "CT", "CP", "eta"});
+    MeasuredRun run{EngineSpeedFromName(file), {}, file.string()};
+    for (const TableRow<4>& row : rows)
+        run.points.push_back({row.values[0], row.values[1], row.values[2], row.values[3]});
     return run;
 }
 
 MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file)
 {
     MeasuredStatic measured{{}, file.string()};
-    for (const std::array<double, 3>& row : ReadTable<3>(file, {"RPM", "CT", "CP"}))
+    for (const auto& [row, line] : ReadTable<3>(file, {"RPM", "CT", "CP"})) {
+        if (!(row[0] > 0.0))
+            throw BladeFileError(file, line, fmt::format("engine speed {} rpm is not positive", row[0]));
         measured.points.push_back({row[0], row[1], row[2]});
+    }
     return measured;
 }
 

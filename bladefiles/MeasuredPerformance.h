@@ -40,7 +40,8 @@ struct MeasuredStatic {
 // 4011 rev/min). Throws BladeFileError naming the file and the line.
 MeasuredRun ReadMeasuredRun(const std::filesystem::path& file);
 
-// A static file: the header "RPM CT CP", then rows of three numbers. Throws
+// A static file: the header "RPM CT CP", then rows of three numbers, each
+// engine speed positive. Throws
 // BladeFileError naming the file and the line.
 MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file);
 

@@ -158,6 +158,9 @@ Polar ReadPolar(const std::filesystem::path& file)
                 if (wanted[c] == k)
                     values[c] = value;
         }
+        if (!(std::fabs(values[0]) <= 180.0))
+            throw BladeFileError(file, line,
+                                 fmt::format("alpha {} deg is not between -180 and 180 deg", values[0]));
         if (values[2] < 0.0)
             throw BladeFileError(file, line, fmt::format("drag coefficient {} is negative", values[2]));
         rows.push_back({{values[0], values[1], values[2]}, line});

@@ -24,8 +24,8 @@ struct Polar {
 // line "Mach = 0.000  Re = 0.030 e 6  Ncrit = 6.000", the table's header
 // "alpha CL CD ...", a line of dashes, then one row of numbers per angle up to
 // the next blank line. Rows are returned sorted by alpha; an angle given
-// twice, a negative drag, a non-number or too few columns throw BladeFileError
-// naming the file and the line.
+// twice or beyond +-180 deg, a negative drag, a non-number, too few columns or
+// text after the table throw BladeFileError naming the file and the line.
 Polar ReadPolar(const std::filesystem::path& file);
 
 // Several polars of one section: sorted by Reynolds number. Throws

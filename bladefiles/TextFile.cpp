@@ -66,6 +66,9 @@ std::string ReadBladeFileText(const std::filesystem::path& file)
             throw BladeFileError(file, "is larger than 16 MiB, too large for a blade file");
         text.append(buffer, static_cast<std::size_t>(got));
     }
+    // Editors on Windows start a UTF-8 file with a byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
     if (text.empty())
         throw BladeFileError(file, "is empty");
     return text;
@@ -146,19 +149,28 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 double ParseNumber(std::string_view field, const std::filesystem::path& file, std::size_t line)
 {
-    // Shown as read, but never a whole megabyte of junk.
+    // Shown as read, but never a whole megabyte of junk nor a control byte.
     const auto shown = [&] {
-        return field.size() <= 40 ? std::string(field) : std::string(field.substr(0, 40)) + "...";
+        std::string text;
+        for (const char c : field.substr(0, 40)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 0x20 && byte < 0x7F)
+                text += c;
+            else
+                text += fmt::format("\\x{:02X}", byte);
+        }
+        return field.size() <= 40 ? text : text + "...";
     };
     std::string_view digits = field;
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+')
         digits.remove_prefix(1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // A number out of range followed by junk is junk.
+    if (error == std::errc::invalid_argument || end != digits.data() + digits.size())
+        throw BladeFileError(file, line, fmt::format("\"{}\" is not a number", shown()));
     if (error == std::errc::result_out_of_range)
         throw BladeFileError(file, line, fmt::format("\"{}\" is out of the range of numbers", shown()));
-    if (error != std::errc() || end != digits.data() + digits.size())
-        throw BladeFileError(file, line, fmt::format("\"{}\" is not a number", shown()));
     if (!std::isfinite(value))
         throw BladeFileError(file, line, fmt::format("\"{}\" is not a finite number", shown()));
     return value;

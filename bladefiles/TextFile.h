@@ -14,7 +14,8 @@ inline constexpr std::size_t kMaxBladeFileBytes = 16u * 1024u * 1024u;
 
 // The whole content of a regular file. Throws BladeFileError when it cannot be
 // opened, is a directory or not a regular file (a FIFO is never waited on), is
-// larger than kMaxBladeFileBytes, or is empty.
+// larger than kMaxBladeFileBytes, or is empty. A UTF-8 byte order mark at the
+// start is dropped.
 std::string ReadBladeFileText(const std::filesystem::path& file);
 
 // The lines of a text, "\n" or "\r\n" ended; the last line need not be ended.
@@ -30,6 +31,7 @@ std::vector<std::string_view> SplitCsvFields(std::string_view line);
 bool IsBlank(std::string_view line);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-// A field as a finite double: the whole field, C locale. Throws BladeFileError
-// naming the file, the line (1-based) and the field.
+// A field as a finite double: the whole field, C locale, an optional leading
+// "+". Throws BladeFileError naming the file, the line (1-based) and the field
+// (its first 40 bytes, a byte outside printable ASCII as \xNN).
 double ParseNumber(std::string_view field, const std::filesystem::path& file, std::size_t line);

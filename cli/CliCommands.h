@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct InputFieldInfo;
 
@@ -33,9 +34,15 @@ ExitStatus JsonCommand(const std::string& casePath);
 ExitStatus CsvCommand(const std::string& casePath);
 ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
                       const CaseEntries& entries);
+// Which blade of a case a command takes: the report's designed blade or the
+// optimum (minimum-induced-loss) blade.
+enum class BladeChoice { Design, Optimum };
+// The blade a --blade text names ("design" or "optimum"); CliError otherwise.
+BladeChoice ReadBladeChoice(const std::string& text);
+
 // The full-size blade template as SVG on pages of the given format.
 ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
-                           const PageFormat& page);
+                           const PageFormat& page, BladeChoice blade = BladeChoice::Design);
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 
@@ -51,8 +58,18 @@ struct AnalyzeArguments {
     std::string speeds;        // m/s, FROM:TO:STEP or one number
     std::string engineSpeeds;  // Hz, likewise
     std::string maxLift;
+    BladeChoice blade = BladeChoice::Design;
 };
 ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments);
+
+// The optimum blade of a case as CSV (OptimumCsv). Section polars are not
+// read yet: any polar path is refused.
+ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
+                          const std::vector<std::string>& polarPaths);
+
+// The pitch trim of the designed blade as CSV (PitchTrimCsv), with its
+// sentence for the builder on the standard error stream.
+ExitStatus TrimCommand(const std::string& casePath);
 
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);

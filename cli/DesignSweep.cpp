@@ -70,6 +70,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
     CPropellerCase c = start;
     SweepOutcome outcome;
     std::string text = SweepHeader(input) + '\n';
+    std::string errorText;  // the skipped values' lines, written in chunks as the rows are
     for (std::size_t k = 0; k <= last; ++k) {
         const double raw = std::min(range.from + static_cast<double>(k) * range.step, range.to);
         const std::string entry = FormatDoubleField(raw);
@@ -83,7 +84,11 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         }
         if (refusal) {
             ++outcome.skipped;
-            errors(std::string(input.option) + " " + entry + ": " + *refusal + '\n');
+            errorText.append(input.option).append(" ").append(entry).append(": ").append(*refusal) += '\n';
+            if (errorText.size() >= kFlushSize) {
+                errors(errorText);
+                errorText.clear();
+            }
             continue;
         }
 
@@ -96,5 +101,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         }
     }
     out(text);
+    if (!errorText.empty())
+        errors(errorText);
     return outcome;
 }

@@ -27,7 +27,7 @@ struct SweepOutcome {
 // person could type. Each accepted value goes into a copy of the start case,
 // whose other inputs stay as they are; a value the rule refuses, or that
 // makes a case that cannot be computed, is skipped with a line "<input> <text>:
-// <reason>" on the error sink. Writes the header and one CSV row per case:
+// <reason>" on the error sink. Both sinks get whole lines, many at a time. Writes the header and one CSV row per case:
 // the value, the advance ratio, thrust loading, ideal efficiency, effective
 // diameter (mm), thrust power (W), the Mach number of the outermost station
 // and the number of stations.

@@ -25,11 +25,19 @@ std::vector<TemplateStation> TemplateStations(const CTavrinDoc& document)
         t.pitch = v.pitch;
         t.planWidth = t.chord * std::cos(s.m_bladeAngle);
         t.sideDepth = t.chord * std::fabs(std::sin(s.m_bladeAngle));
+        stations.push_back(t);
+    }
+    CheckTemplateStations(stations);
+    return stations;
+}
+
+void CheckTemplateStations(const std::vector<TemplateStation>& stations)
+{
+    if (stations.empty())
+        throw CBladeTemplateError(std::string(LoadString(StringId::TemplateNoStations)));
+    for (const TemplateStation& t : stations)
         for (double value : {t.radius, t.chord, t.bladeAngle, t.pitch, t.planWidth, t.sideDepth})
             if (!std::isfinite(value))
                 throw CBladeTemplateError(FormatMessage(LoadString(StringId::TemplateStationNotFinite),
                                                         {std::to_string(t.number)}));
-        stations.push_back(t);
-    }
-    return stations;
 }

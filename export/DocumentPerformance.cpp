@@ -2,10 +2,29 @@
 
 #include "analysis/AnalysedPropeller.h"
 #include "document/TavrinDoc.h"
+#include "export/CaseWarnings.h"
 #include "export/PerformanceCsv.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+namespace {
+
+std::string CheckWarning(const CTavrinDoc& document, const DesignCheck& check)
+{
+    if (std::optional<std::string> why = WhyNotFlyableAsDesigned(document))
+        return std::move(*why);
+    if (!std::isfinite(check.thrust) || !(check.thrust > 0.0))
+        return fmt::format("At the design point the analysed blade gives no thrust ({:.3g} N), so "
+                           "there is nothing to weigh against the aircraft's drag.",
+                           check.thrust);
+    return {};
+}
+
+}  // namespace
 
 std::size_t DocumentPerformance::UnconvergedPoints() const
 {
@@ -32,6 +51,7 @@ DocumentPerformance AnalyseDocument(const CTavrinDoc& document)
         refused.refusal = error.what();
         return refused;
     }
+    result.checkWarning = CheckWarning(document, result.check);
     result.airspeedBalance = ThrustMeetsDrag(result.airspeedSweep);
     result.engineSpeedBalance = ThrustMeetsDrag(result.engineSpeedSweep);
     return result;

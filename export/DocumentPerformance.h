@@ -16,6 +16,10 @@ class CTavrinDoc;
 // the two sweeps cost about a millisecond each, the makers' charts two.
 struct DocumentPerformance {
     std::string refusal;  // why the case cannot be analysed, a sentence; empty when it was
+    // Why the design check and where thrust meets drag mean nothing for this
+    // case (it cannot be flown as designed, or the blade gives no thrust), a
+    // sentence shown in their place; empty when they mean what they say.
+    std::string checkWarning;
     DesignCheck check;
     std::vector<SweepPoint> airspeedSweep;     // 0 to 1.5 x the design airspeed, design engine speed
     std::vector<SweepPoint> engineSpeedSweep;  // 0.5 to 1.5 x the design engine speed, design airspeed

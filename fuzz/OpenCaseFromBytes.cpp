@@ -78,6 +78,9 @@ CaseBytesOutcome OpenCaseFromBytes(std::string_view bytes)
         } catch (const CCaseRefusedException& error) {
             outcome.message = error.what();
             return outcome;
+        } catch (const CCaseNameTooLongException& error) {
+            outcome.message = error.what();
+            return outcome;
         }
     }
 

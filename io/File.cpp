@@ -2,6 +2,7 @@
 
 #include "io/FileException.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +10,11 @@
 
 CFile::CFile(const std::string& path, Mode mode) : m_path(path)
 {
-    int flags = O_CLOEXEC;
+    // Reading opens without blocking: a FIFO without a writer (or a device)
+    // must not hang the open; it is refused below once its type is known.
+    int flags = O_CLOEXEC | O_NOCTTY;
     switch (mode) {
-    case readOnly: flags |= O_RDONLY; break;
+    case readOnly: flags |= O_RDONLY | O_NONBLOCK; break;
     case createTruncate: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
     case createNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
     }
@@ -22,11 +25,18 @@ CFile::CFile(const std::string& path, Mode mode) : m_path(path)
         CFileException::ThrowErrno(path, errno);
     if (mode == readOnly) {
         struct stat status{};
-        if (::fstat(m_fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        if (::fstat(m_fd, &status) != 0) {
+            const int error = errno;
             ::close(m_fd);
             m_fd = -1;
-            throw CFileException(CFileException::accessDenied, path, EISDIR);
+            CFileException::ThrowErrno(path, error);
         }
+        if (!S_ISREG(status.st_mode)) {
+            ::close(m_fd);
+            m_fd = -1;
+            throw CFileException::NotAFile(path, status.st_mode);
+        }
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     }
 }
 
@@ -45,6 +55,19 @@ std::size_t CFile::Read(void* buffer, std::size_t size)
         if (errno != EINTR)
             CFileException::ThrowErrno(m_path, errno);
     }
+}
+
+std::string CFile::ReadAtMost(std::size_t limit)
+{
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() < limit) {
+        const std::size_t n = Read(buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    return bytes;
 }
 
 void CFile::Write(const void* data, std::size_t size)

@@ -1,6 +1,7 @@
 #include "io/FileException.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,13 +21,26 @@ StringId MessageIdOf(CFileException::Cause cause)
     case CFileException::lockViolation: return StringId::FileErrorLockViolation;
     case CFileException::diskFull: return StringId::FileErrorDiskFull;
     case CFileException::endOfFile: return StringId::FileErrorEndOfFile;
+    case CFileException::notAFile: return StringId::FileErrorNotAFile;
     }
     return StringId::FileErrorGeneric;
 }
 
 std::string MessageFor(CFileException::Cause cause, const std::string& fileName)
 {
-    return FormatMessage(LoadString(MessageIdOf(cause)), {fileName});
+    return FormatMessage(LoadString(MessageIdOf(cause)), {fileName, LoadString(StringId::FileKindOther)});
+}
+
+StringId KindOf(unsigned fileMode)
+{
+    switch (fileMode & S_IFMT) {
+    case S_IFDIR: return StringId::FileKindFolder;
+    case S_IFIFO: return StringId::FileKindFifo;
+    case S_IFCHR: return StringId::FileKindCharacterDevice;
+    case S_IFBLK: return StringId::FileKindBlockDevice;
+    case S_IFSOCK: return StringId::FileKindSocket;
+    default: return StringId::FileKindOther;
+    }
 }
 
 }  // namespace
@@ -37,6 +51,19 @@ CFileException::CFileException(Cause cause, std::string fileName, int osError)
       m_fileName(std::move(fileName)),
       m_osError(osError)
 {
+}
+
+CFileException::CFileException(Cause cause, std::string fileName, int osError, const std::string& message)
+    : std::runtime_error(message), m_cause(cause), m_fileName(std::move(fileName)), m_osError(osError)
+{
+}
+
+CFileException CFileException::NotAFile(std::string fileName, unsigned fileMode)
+{
+    const std::string message =
+        FormatMessage(LoadString(StringId::FileErrorNotAFile), {fileName, LoadString(KindOf(fileMode))});
+    const int osError = (fileMode & S_IFMT) == S_IFDIR ? EISDIR : EINVAL;
+    return CFileException(notAFile, std::move(fileName), osError, message);
 }
 
 CFileException::Cause CFileException::CauseFromErrno(int osError)

@@ -23,9 +23,14 @@ public:
         lockViolation,
         diskFull,
         endOfFile,
+        notAFile,  // a folder, a FIFO, a device or a socket where a file was meant
     };
 
     CFileException(Cause cause, std::string fileName, int osError = 0);
+
+    // fileName is something other than a regular file (its st_mode says what):
+    // "PATH is a folder, not a file." and its siblings.
+    static CFileException NotAFile(std::string fileName, unsigned fileMode);
 
     // The cause the operating system's error number stands for.
     static Cause CauseFromErrno(int osError);
@@ -35,6 +40,9 @@ public:
     Cause m_cause;
     std::string m_fileName;  // full path, UTF-8
     int m_osError;
+
+private:
+    CFileException(Cause cause, std::string fileName, int osError, const std::string& message);
 };
 
 // A case file that ends before its last value (or whose length prefix asks for

@@ -129,7 +129,10 @@ double SolveZeta(const CPropellerCase& c, const Design& d, double drag)
     const double probe = 1e-6;
     const double lightSlope = ThrustAt(d, probe) / probe;
     if (!(lightSlope > 0.0))
-        TooMuchThrust(c, drag, 0.0);
+        throw std::invalid_argument(fmt::format(
+            "At {:g} m/s and {:g} rev/s the air meets the sections of a {} blade so steeply that "
+            "their drag cancels the thrust of their lift: no blade gives thrust there.",
+            c.m_airspeed, c.m_engineSpeed, Mm(c.m_diameter)));
     double lo = 0.0;
     double fLo = -drag;
     double hi = drag / lightSlope;

@@ -64,6 +64,17 @@ std::string_view LoadString(StringId id)
     case StringId::FailedToOpenDocument: return "Failed to open document.";
     case StringId::FailedToSaveDocument: return "Failed to save document.";
     case StringId::CaseCannotBeOpened: return "%1 holds a case that cannot be computed. %2";
+    case StringId::FileErrorNotAFile: return "%1 is %2, not a file.";
+    case StringId::FileKindFolder: return "a folder";
+    case StringId::FileKindFifo: return "a named pipe (FIFO)";
+    case StringId::FileKindCharacterDevice: return "a character device";
+    case StringId::FileKindBlockDevice: return "a block device";
+    case StringId::FileKindSocket: return "a socket";
+    case StringId::FileKindOther: return "something other than a regular file";
+    case StringId::CaseFileRefused: return "%1 cannot be opened. %2";
+    case StringId::HardLinkSplit:
+        return "%1 had %2 names (hard links); the other names keep the old content, this one "
+               "now names the new file.";
 
     case StringId::TimeStampFormat: return "%a  %d  %b  %I:%M  %p  %z";
 

@@ -61,6 +61,15 @@ enum class StringId : int {
     FailedToOpenDocument,
     FailedToSaveDocument,
     CaseCannotBeOpened,   // %1 the file, %2 the reason
+    FileErrorNotAFile,    // %1 the file, %2 what it is (one of the kinds below)
+    FileKindFolder,
+    FileKindFifo,
+    FileKindCharacterDevice,
+    FileKindBlockDevice,
+    FileKindSocket,
+    FileKindOther,
+    CaseFileRefused,      // %1 the file, %2 the reason
+    HardLinkSplit,        // %1 the file, %2 its number of names
 
     TimeStampFormat = 61468,
 

@@ -103,6 +103,15 @@ TEST(BladeGeometry, ADiameterThatIsNotPositiveIsRefusedBeforeTheFileIsRead)
     }
 }
 
+TEST(BladeGeometry, AChordThatOverflowsOnScalingIsRefused)
+{
+    TempDir dir;
+    const std::string path = dir.File("geom.txt");
+    WriteBytes(path, "r/R c/R beta\n0.2 1e308 30\n0.5 0.1 20\n");
+    ExpectBladeFileError([](const std::string& p) { ReadBladeGeometry(p, 4.0); }, path, 2,
+                         "radius or chord is too large a number");
+}
+
 const std::string kUiucHeader = "r/R c/R beta\n";
 const std::string kCsvHeader = "radius_mm,chord_mm,blade_angle_deg\n";
 const std::string kPe0Header = " STATION CHORD PITCH TWIST\n (IN) (IN) (QUOTED) (DEG)\n\n";

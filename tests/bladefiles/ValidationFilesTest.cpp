@@ -105,7 +105,7 @@ TEST_F(ValidationFiles, EveryGeometryFileReadsWithItsFirstAndLastStation)
 // The maker's TWIST column is the chord line's angle: it agrees with the
 // angle UIUC measured on the same propeller, from 0.25 to 0.95 of the radius,
 // within 4 deg at every station and 2 deg on average (the flat-bottom
-// "quoted" pitch of the 4.2x4 is 3 deg off on average, its Prather pitch 5).
+// "quoted" pitch of the 4.2x4 is 2.9 deg off on average, its Prather pitch 4.8).
 // Chords agree within 7 % from 0.3 to 0.9 of the radius.
 TEST_F(ValidationFiles, Pe0TwistAgreesWithTheUiucBladeAngleOfTheSamePropeller)
 {

@@ -94,7 +94,7 @@ TEST(CaseArchive, StoreLoadStoreIsIdenticalBitForBit)
     original.m_case.m_airspeed = 0.1 + 0.2;
     original.m_case.m_engineSpeed = 333.3333333333333;
     original.m_case.m_numBlades = 3;
-    original.m_case.m_relativeHumidity = std::numeric_limits<double>::quiet_NaN();
+    original.m_case.m_relativeHumidity = 150.0;  // beyond the dialog's range, yet kept as it is
     original.Recompute();
     const std::string first = Store(original);
 
@@ -106,7 +106,7 @@ TEST(CaseArchive, StoreLoadStoreIsIdenticalBitForBit)
     EXPECT_EQ(loaded.m_case.m_idealEfficiency, original.m_case.m_idealEfficiency);
     EXPECT_EQ(loaded.m_case.m_numStations, original.m_case.m_numStations);
     EXPECT_EQ(loaded.m_stations[5].m_pitch, original.m_stations[5].m_pitch);
-    EXPECT_EQ(loaded.m_case.m_atmResults.relativeHumidity, 0.0);
+    EXPECT_EQ(loaded.m_case.m_relativeHumidity, 150.0);
 }
 
 TEST(CaseArchive, LoadedAnglesAreRadiansAndAreNotConvertedAgain)
@@ -201,16 +201,43 @@ TEST(CaseArchive, CaseThatCannotBeComputedIsRefusedWithItsReason)
     }
 }
 
-TEST(CaseArchive, OtherValuesAreReadUnchecked)
+// Finite values outside the dialogs' ranges are read as they are; values
+// that are not numbers at all, and blade counts outside 1 to 25, are refused
+// with the input and its value.
+TEST(CaseArchive, OtherFiniteValuesAreReadUncheckedTheRestRefused)
 {
     CTavrinDoc source;
-    source.m_case.m_numBlades = 0;
-    source.m_case.m_airspeed = std::numeric_limits<double>::infinity();
+    source.m_case.m_numBlades = 25;
+    source.m_case.m_airspeed = 1e300;
     source.m_case.m_temperature = -1e300;
-    const std::string bytes = Store(source);
+    source.m_case.m_engineSpeed = 0.0;
     CTavrinDoc loaded;
-    Load(loaded, bytes);
-    EXPECT_EQ(loaded.m_case.m_numBlades, 0u);
-    EXPECT_EQ(loaded.m_case.m_airspeed, std::numeric_limits<double>::infinity());
+    Load(loaded, Store(source));
+    EXPECT_EQ(loaded.m_case.m_numBlades, 25u);
+    EXPECT_EQ(loaded.m_case.m_airspeed, 1e300);
+    EXPECT_EQ(loaded.m_case.m_temperature, -1e300);
     EXPECT_LE(loaded.ValidStationCount(), kMaxStations);
+
+    const std::pair<void (*)(CPropellerCase&), const char*> refused[] = {
+        {[](CPropellerCase& c) { c.m_numBlades = 0; }, "The number of blades is 0; it must be from 1 to 25."},
+        {[](CPropellerCase& c) { c.m_numBlades = 26; }, "The number of blades is 26; it must be from 1 to 25."},
+        {[](CPropellerCase& c) { c.m_numBlades = 0xFFFFFFFF; },
+         "The number of blades is 4294967295; it must be from 1 to 25."},
+        {[](CPropellerCase& c) { c.m_airspeed = std::numeric_limits<double>::infinity(); },
+         "The airspeed is inf; it must be a finite number."},
+        {[](CPropellerCase& c) { c.m_relativeHumidity = std::numeric_limits<double>::quiet_NaN(); },
+         "The relative humidity is nan; it must be a finite number."},
+    };
+    for (const auto& [edit, reason] : refused) {
+        CTavrinDoc hostile;
+        edit(hostile.m_case);
+        CTavrinDoc target;
+        try {
+            Load(target, Store(hostile));
+            ADD_FAILURE() << "opened: " << reason;
+        } catch (const CCaseRefusedException& error) {
+            EXPECT_STREQ(error.what(), reason);
+        }
+        EXPECT_EQ(target.m_case.m_numBlades, 2u) << "the document is as it was";
+    }
 }

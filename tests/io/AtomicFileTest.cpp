@@ -77,7 +77,7 @@ TEST(CAtomicFile, FailuresNameTheTargetAndTheirCause)
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "folder");
     WriteBytes(dir.File("plain"), "x");
-    EXPECT_EQ(FailureOf(dir.File("folder")), "Access to " + dir.File("folder") + " was denied.");
+    EXPECT_EQ(FailureOf(dir.File("folder")), dir.File("folder") + " is a folder, not a file.");
     EXPECT_EQ(FailureOf(dir.File("missing/case.tvr")), dir.File("missing/case.tvr") + " was not found.");
     EXPECT_EQ(FailureOf(dir.File("plain/case.tvr")),
               dir.File("plain/case.tvr") + " contains an invalid path.");

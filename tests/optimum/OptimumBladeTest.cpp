@@ -188,8 +188,10 @@ TEST(OptimumBlade, RefusesWhereNoBladeExistsWithTheReason)
         const char* says;
     };
     const std::vector<Refusal> refusals = {
-        {"drag beyond the disc", {50.0, 1.0, 200.0, 50.0, 2000.0, 1, 7.0, -5.0, 16.0, 1.0},
-         "is more thrust than 1 blade of 50 mm diameter can give at 50 rev/s"},
+        {"drag beyond the disc", {50.0, 1.0, 50.0, 500.0, 2000.0, 1, 7.0, -5.0, 16.0, 1.0},
+         "is more thrust than 1 blade of 50 mm diameter can give at 500 rev/s, which is at most"},
+        {"drag outweighs lift", {50.0, 1.0, 200.0, 50.0, 2000.0, 1, 7.0, -5.0, 16.0, 1.0},
+         "At 200 m/s and 50 rev/s the air meets the sections of a 50 mm blade so steeply"},
         {"no lift", {170.0, 5.0, 50.0, 400.0, 30.0, 2, -2.0, -5.0, 16.0, 1.0},
          "gives the sections no lift"},
         {"no angle above zero lift", {170.0, 5.0, 50.0, 400.0, 30.0, 2, 0.0, -5.0, 16.0, 1.0},

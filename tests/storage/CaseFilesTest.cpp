@@ -130,7 +130,7 @@ TEST_F(CaseFiles, EveryOpenFailureNamesItsCause)
     SaveCaseFile(refused, dir.File("refused.tvr"));  // saving checks nothing
 
     EXPECT_EQ(OpenFailure(dir.File("missing.tvr")), dir.File("missing.tvr") + " was not found.");
-    EXPECT_EQ(OpenFailure(dir.File("folder.tvr")), "Access to " + dir.File("folder.tvr") + " was denied.");
+    EXPECT_EQ(OpenFailure(dir.File("folder.tvr")), dir.File("folder.tvr") + " is a folder, not a file.");
     EXPECT_EQ(OpenFailure(dir.File("valid.tvr/x.tvr")),
               dir.File("valid.tvr/x.tvr") + " contains an invalid path.");
     EXPECT_EQ(OpenFailure(dir.File("truncated.tvr")), "Unexpected file format.");
@@ -164,7 +164,7 @@ TEST_F(CaseFiles, FailedTextReportKeepsTheOldCaseFileIntact)
         SaveCaseFile(doc, path);
         ADD_FAILURE() << "the save should have failed";
     } catch (const CCaseFileError& error) {
-        EXPECT_EQ(std::string(error.what()), "Access to " + dir.File("Default Prop Cas02.txt") + " was denied.");
+        EXPECT_EQ(std::string(error.what()), dir.File("Default Prop Cas02.txt") + " is a folder, not a file.");
     }
     EXPECT_EQ(ReadBytes(path), before) << "the old case file is exactly as it was";
     EXPECT_EQ(doc.m_reportCounter, 2);
@@ -197,7 +197,7 @@ TEST_F(CaseFiles, HostileCaseNameStillWritesTheReportInTheWorkingDirectory)
     doc.m_caseName = "../escape/\x01..";
     doc.Recompute();
     SaveCaseFile(doc, dir.File("case.tvr"));
-    EXPECT_TRUE(std::filesystem::exists(dir.File(".._escape__..01.txt")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("_._escape__..01.txt")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path().parent_path() / "escape"));
 }
 

@@ -128,7 +128,7 @@ TEST_F(SaveFaults, TargetThatIsAFolderIsRefusedAndKeepsItsContent)
     fs::create_directory(dir.Path() / "case.tvr");
     WriteBytes(dir.File("case.tvr/inside"), "kept");
     CTavrinDoc document;
-    EXPECT_EQ(FailedSave(document, dir.File("case.tvr")), "Access to " + dir.File("case.tvr") + " was denied.");
+    EXPECT_EQ(FailedSave(document, dir.File("case.tvr")), dir.File("case.tvr") + " is a folder, not a file.");
     EXPECT_EQ(ReadBytes(dir.File("case.tvr/inside")), "kept");
     EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"case.tvr"})
         << "neither a temporary nor a text report is left";
@@ -314,6 +314,8 @@ TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
     std::size_t completedSaves = 0;
     std::size_t seenFirst = 0;
     std::size_t seenSecond = 0;
+    std::vector<std::string> lastTemporaries;
+    std::size_t mostTemporaries = 0;
     for (std::size_t kill = 0; kill < kills; ++kill) {
         SaveLoop loop(path);
         ASSERT_TRUE(loop.WaitUntilReady()) << "the save loop did not start";
@@ -331,18 +333,36 @@ TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
         survived += bytes == firstBytes || bytes == secondBytes;
 
         // A kill between creating a temporary and renaming it leaves the
-        // temporary; it never is the case file. Cleared for the next round.
-        bool leftTemporary = false;
-        for (const std::string& name : Entries(dir.Path()))
-            if (IsTemporary(name)) {
-                leftTemporary = true;
-                fs::remove(dir.Path() / name);
-            }
-        killedMidSave += leftTemporary;
+        // temporary; it never is the case file, and the next save removes
+        // it: at most the case file's and one per report series remain.
+        std::vector<std::string> temporaries;
+        std::ranges::copy_if(Entries(dir.Path()), std::back_inserter(temporaries), IsTemporary);
+        killedMidSave += std::ranges::any_of(temporaries, [&](const std::string& name) {
+            return std::ranges::find(lastTemporaries, name) == lastTemporaries.end();
+        });
+        mostTemporaries = std::max(mostTemporaries, temporaries.size());
+        lastTemporaries = std::move(temporaries);
     }
+    EXPECT_LE(mostTemporaries, 3u) << "temporaries piled up";
+    SaveCaseFile(first, path);
+    SaveCaseFile(second, path);
+    EXPECT_TRUE(std::ranges::none_of(Entries(dir.Path()), IsTemporary)) << "a save leaves none behind";
+
+    // Every text report in place is complete: all its lines, the last one ended.
+    std::size_t reports = 0;
+    for (const std::string& name : Entries(dir.Path())) {
+        if (!name.ends_with(".txt") || IsTemporary(name))
+            continue;
+        ++reports;
+        const CTavrinDoc& of = name.starts_with("old") ? first : second;
+        const std::string text = ReadBytes(dir.File(name));
+        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(text, '\n')), 43 + of.ValidStationCount()) << name;
+        EXPECT_TRUE(text.ends_with("\n")) << name;
+    }
+    EXPECT_GT(reports, 0u);
     std::cout << "[ figures  ] " << kills << " kills, " << survived << " survived, "
               << kills - survived << " case files lost; " << killedMidSave
-              << " kills left a temporary (killed mid-save); " << completedSaves
+              << " kills found a temporary in place (at most " << mostTemporaries << " at once); " << completedSaves
               << " saves completed; the old version seen " << seenFirst << " times, the new "
               << seenSecond << " times\n";
     EXPECT_EQ(survived, kills);

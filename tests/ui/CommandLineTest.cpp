@@ -84,6 +84,19 @@ private slots:
         }
     }
 
+    // "--help" and "--version" are answered only alone and exactly so; with
+    // other arguments, or spelled otherwise, they are names as before.
+    void informationRequests()
+    {
+        QVERIFY(InformationRequested({"--help"}).value().starts_with("Usage: tavra [FILE]\n"));
+        QVERIFY(InformationRequested({"--version"}).value().starts_with("tavra "));
+        const std::vector<std::vector<std::string>> others = {
+            {}, {"--help", "a.tvr"}, {"a.tvr", "--version"}, {"--HELP"}, {"-help"}, {"/help"}, {"./--help"}};
+        for (const auto& arguments : others)
+            QVERIFY(!InformationRequested(arguments).has_value());
+        QVERIFY(ParseCommandLine({"--help", "a.tvr"}) == Expect(Info::FileOpen, "--help"));
+    }
+
     // A file name opens that file in the first window.
     void opensTheNamedFile()
     {

@@ -50,7 +50,8 @@ bool Export(QWidget* parent, CUserPrompts& prompts, std::string_view title, std:
     if (!path)
         return false;
     try {
-        WriteFileAtomically(*path, bytes());
+        if (WriteFileAtomically(*path, bytes()))
+            prompts.ShowInformation(parent, FormatMessage(LoadString(StringId::HardLinkSplit), {*path, "several"}));
     } catch (const std::exception& error) {
         prompts.ShowError(parent, error.what());
         return false;

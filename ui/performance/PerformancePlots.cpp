@@ -69,14 +69,20 @@ CPerformancePlots::CPerformancePlots(QWidget* parent)
 
 void CPerformancePlots::Show(const DocumentPerformance& performance)
 {
-    m_checkLabel->setText(ToQString(DesignCheckText(performance.check)));
-    std::string balance = AirspeedBalanceText(performance) + ' ' + EngineSpeedBalanceText(performance);
+    // For a case that cannot be flown as designed the check and the balance
+    // would state figures without meaning: the reason stands in their place.
+    const bool meaningful = performance.checkWarning.empty();
+    m_checkLabel->setText(ToQString(meaningful ? DesignCheckText(performance.check) : performance.checkWarning));
+    std::string balance =
+        meaningful ? AirspeedBalanceText(performance) + ' ' + EngineSpeedBalanceText(performance) : std::string();
     if (const std::string convergence = ConvergenceText(performance); !convergence.empty())
-        balance += ' ' + convergence;
+        balance += (balance.empty() ? "" : " ") + convergence;
     m_balanceLabel->setText(ToQString(balance));
-    m_airspeedChart->Show(ChartData(performance.airspeedSweep, performance.check, performance.airspeedBalance, true));
+    const auto marked = [meaningful](const std::optional<DragBalance>& b) { return meaningful ? b : std::nullopt; };
+    m_airspeedChart->Show(
+        ChartData(performance.airspeedSweep, performance.check, marked(performance.airspeedBalance), true));
     m_engineSpeedChart->Show(
-        ChartData(performance.engineSpeedSweep, performance.check, performance.engineSpeedBalance, false));
+        ChartData(performance.engineSpeedSweep, performance.check, marked(performance.engineSpeedBalance), false));
 }
 
 QImage CPerformancePlots::Render(const DocumentPerformance& performance)

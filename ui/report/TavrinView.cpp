@@ -101,6 +101,7 @@ void CTavrinView::scrollContentsBy(int, int)
 void CTavrinView::OnUpdate(CDocumentView*)
 {
     viewport()->update();
+    emit DocumentChanged();
 }
 
 std::string CTavrinView::DocumentName() const
@@ -148,14 +149,9 @@ void CTavrinView::EditCaseAndAtmosphere()
     dialog->m_temperatureC = c.m_temperature;
     dialog->m_name = m_document->m_caseName;
     RunInputDialog(dialog, [dialog](CTavrinDoc& document) {
-        // A new name starts its text reports at 01; any byte counts, letter case too.
-        if (dialog->m_name != document.m_caseName)
-            document.m_reportCounter = 1;
-        document.m_case.m_pressureAltitude = dialog->m_pressureAltitudeKm;
-        document.m_case.m_relativeHumidity = dialog->m_humidityPercent;
-        document.m_case.m_temperature = dialog->m_temperatureC;
-        document.m_caseName = dialog->m_name;
-        document.Recompute();
+        document.SetNameAndAtmosphere(dialog->m_name, {.pressureAltitude = dialog->m_pressureAltitudeKm,
+                                                       .relativeHumidity = dialog->m_humidityPercent,
+                                                       .temperature = dialog->m_temperatureC});
     });
 }
 
@@ -169,11 +165,9 @@ void CTavrinView::EditAircraftData()
     dialog->m_engineSpeedHz = c.m_engineSpeed;
     dialog->m_airspeed = c.m_airspeed;
     RunInputDialog(dialog, [dialog](CTavrinDoc& document) {
-        CPropellerCase& target = document.m_case;
-        target.m_airspeed = dialog->m_airspeed;
-        WriteEntryValue(target, FieldInfo(InputField::DragArea), dialog->m_dragAreaCm2);
-        target.m_engineSpeed = dialog->m_engineSpeedHz;
-        document.Recompute();
+        document.SetAircraft({.dragArea = EntryToCaseUnit(FieldInfo(InputField::DragArea), dialog->m_dragAreaCm2),
+                              .engineSpeed = dialog->m_engineSpeedHz,
+                              .airspeed = dialog->m_airspeed});
     });
 }
 
@@ -189,15 +183,14 @@ void CTavrinView::EditPropellerData()
     dialog->m_blades = c.m_numBlades;
     dialog->m_diameterMm = EntryValue(c, FieldInfo(InputField::Diameter));
     RunInputDialog(dialog, [dialog](CTavrinDoc& document) {
-        CPropellerCase& target = document.m_case;
         // The angles stay in degrees until the case's next Compute turns
         // them into radians by its own factor.
-        target.m_anglesInDegrees = true;
-        WriteEntryValue(target, FieldInfo(InputField::ZeroLiftAoa), dialog->m_zeroLiftAoaDeg);
-        WriteEntryValue(target, FieldInfo(InputField::EffectiveAoa), dialog->m_effectiveAoaDeg);
-        WriteEntryValue(target, FieldInfo(InputField::StationSpacing), dialog->m_stationSpacingMm);
-        target.m_numBlades = dialog->m_blades;
-        WriteEntryValue(target, FieldInfo(InputField::Diameter), dialog->m_diameterMm);
-        document.Recompute();
+        document.SetPropeller(
+            {.anglesInDegrees = true,
+             .zeroLiftAoa = dialog->m_zeroLiftAoaDeg,
+             .effectiveAoa = dialog->m_effectiveAoaDeg,
+             .stationSpacing = EntryToCaseUnit(FieldInfo(InputField::StationSpacing), dialog->m_stationSpacingMm),
+             .diameter = EntryToCaseUnit(FieldInfo(InputField::Diameter), dialog->m_diameterMm),
+             .numBlades = dialog->m_blades});
     });
 }

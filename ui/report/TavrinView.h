@@ -61,6 +61,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // The document recomputed (after OnUpdate's repaint request).
+    void DocumentChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

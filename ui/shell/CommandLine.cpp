@@ -3,8 +3,41 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
+
+#ifndef TAVRA_VERSION
+#define TAVRA_VERSION "unknown"
+#endif
 
 namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: tavra [FILE]\n"
+    "  or:  tavra -p FILE\n"
+    "  or:  tavra -pt FILE PRINTER DRIVER PORT\n"
+    "  or:  tavra -Unregister\n"
+    "Designs small propellers: each open case is a document in its own window,\n"
+    "shown as its report, which can be printed and previewed. Without FILE the\n"
+    "program starts with a new document holding the default case.\n"
+    "\n"
+    "Options:\n"
+    "  FILE                opens the case file (.tvr); if it cannot be opened,\n"
+    "                      the message is shown and the program ends with status 1\n"
+    "  -p FILE             prints the case's report on the default printer without\n"
+    "                      a dialog and ends\n"
+    "  -pt FILE PRINTER DRIVER PORT\n"
+    "                      prints the case's report on the named printer and ends\n"
+    "  -Unregister, -Unregserver\n"
+    "                      removes the settings and ends\n"
+    "  --help              prints this help and ends\n"
+    "  --version           prints the version and ends\n"
+    "\n"
+    "\"/\" works in place of \"-\", in any case, but only for p, pt, Unregister and\n"
+    "Unregserver: every other argument, /home/user/f2c.tvr included, is a file\n"
+    "name. The application needs a display (X11 or Wayland);\n"
+    "QT_QPA_PLATFORM=offscreen runs it without one.\n";
+
+constexpr std::string_view kVersion = "tavra " TAVRA_VERSION "\n";
 
 enum class Switch { Print, PrintTo, Unregister };
 
@@ -56,4 +89,15 @@ CCommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments)
     if (info.m_nShellCommand == CCommandLineInfo::FileNew && !info.m_strFileName.empty())
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
     return info;
+}
+
+std::optional<std::string> InformationRequested(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 1)
+        return std::nullopt;
+    if (arguments[0] == "--help")
+        return std::string(kHelp);
+    if (arguments[0] == "--version")
+        return std::string(kVersion);
+    return std::nullopt;
 }

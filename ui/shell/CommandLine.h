@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,10 @@ struct CCommandLineInfo {
 // the next three are the printer, its driver and its port. Further names
 // are ignored.
 CCommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments);
+
+// "--help" or "--version" as the one argument: the text the program prints
+// on its standard output in place of starting, before any window or display
+// is needed (the manual page is made from them). Every other command line,
+// one with "--help" among further arguments included, is read as above; a
+// case file named "--help" opens as "./--help".
+std::optional<std::string> InformationRequested(const std::vector<std::string>& arguments);

@@ -93,7 +93,7 @@ CTavrinDoc* CDocManager::OpenDocumentFile(const std::string& path)
     try {
         ReadCaseFile(*document, path);
     } catch (const CCaseFileError& error) {
-        m_prompts.ShowError(Parent(), error.what());
+        m_prompts.ShowError(Parent(), error.NamingTheFile());
         return nullptr;
     }
     m_recentFiles.Add(document->GetPathName());
@@ -147,12 +147,15 @@ bool CDocManager::DoSave(CTavrinDoc& document, std::optional<std::string> path)
         if (!path)
             return false;
     }
+    std::vector<std::string> notes;
     try {
-        SaveCaseFile(document, *path);
+        notes = SaveCaseFile(document, *path);
     } catch (const CCaseFileError& error) {
         m_prompts.ShowError(Parent(), error.what());
         return false;
     }
+    for (const std::string& note : notes)
+        m_prompts.ShowInformation(Parent(), note);
     m_recentFiles.Add(document.GetPathName());
     if (m_host != nullptr)
         m_host->UpdateFrameTitles(document);

@@ -158,12 +158,13 @@ bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip && m_messagePane != nullptr) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        m_showingPrompt = !tip.isEmpty();
         if (!tip.isEmpty())
             m_messagePane->setText(tip);
         else if (m_promptlessItemHovered)
             m_messagePane->clear();
         else
-            m_messagePane->setText(ToQString(res::kIdleMessage));
+            m_messagePane->setText(IdleMessage());
         return true;
     }
     return QMainWindow::event(event);

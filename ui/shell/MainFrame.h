@@ -61,6 +61,10 @@ public:
     void UpdateCommandUI();
     void OnUpdateFrameTitle();
     void UpdateKeyIndicators();
+    // "Ready", or the warnings about the active document's case, shown in
+    // the message pane while no prompt is.
+    QString IdleMessage() const;
+    void UpdateIdleMessage();
 
     // The window's geometry as the settings keep it, once it has been shown.
     QByteArray GeometryToSave() const;
@@ -119,6 +123,7 @@ private:
     CChildFrame* m_lastActive = nullptr;
     bool m_showingDocumentMenu = false;
     bool m_promptlessItemHovered = false;
+    bool m_showingPrompt = false;
     bool m_placeChildrenOnShow = false;
     bool m_wasShown = false;
     QByteArray m_closingGeometry;

@@ -1,5 +1,7 @@
 #include "ui/shell/MainFrame.h"
 
+#include "document/TavrinDoc.h"
+#include "export/CaseWarnings.h"
 #include "ui/shell/AppIcons.h"
 #include "ui/shell/ChildFrame.h"
 #include "ui/shell/QtText.h"
@@ -93,7 +95,7 @@ QMenu* CMainFrame::BuildPopup(const MenuPopup& popup)
     });
     connect(menu, &QMenu::aboutToHide, this, [this] {
         m_promptlessItemHovered = false;
-        m_messagePane->setText(ToQString(res::kIdleMessage));
+        m_messagePane->setText(IdleMessage());
     });
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
     return menu;
@@ -179,6 +181,25 @@ void CMainFrame::UpdateCommandUI()
     UpdateRecentFileItems();
     UpdateWindowList();
     OnUpdateFrameTitle();
+    UpdateIdleMessage();
+}
+
+void CMainFrame::UpdateIdleMessage()
+{
+    if (m_messagePane != nullptr && !m_showingPrompt && !m_promptlessItemHovered)
+        m_messagePane->setText(IdleMessage());
+}
+
+QString CMainFrame::IdleMessage() const
+{
+    // A case that cannot be flown as designed says so while it is active.
+    const CTavrinDoc* document = ActiveDocument();
+    if (document == nullptr)
+        return ToQString(res::kIdleMessage);
+    QString text;
+    for (const std::string& warning : CaseWarnings(*document))
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(warning);
+    return text.isEmpty() ? ToQString(res::kIdleMessage) : text;
 }
 
 void CMainFrame::UpdateRecentFileItems()

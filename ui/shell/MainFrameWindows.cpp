@@ -107,8 +107,10 @@ void CMainFrame::OpenWindow(CChildView* view)
     PlaceChild(frame, static_cast<int>(m_children.size()) - 1);
     if (!isVisible())
         m_placeChildrenOnShow = true;
-    if (CTavrinView* report = frame->View())
+    if (CTavrinView* report = frame->View()) {
         report->OnInitialUpdate();
+        connect(report, &CTavrinView::DocumentChanged, this, &CMainFrame::UpdateIdleMessage);
+    }
     UpdateFrameCounts(document);
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
