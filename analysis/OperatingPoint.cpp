@@ -137,7 +137,7 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
             SolveStation(p, section, airspeed, omega, guesses.For(section.radius, helix))
                 .performance);
         const StationPerformance& s = point.stations.back();
-        if (s.converged && !s.atTip)
+        if (s.converged && !s.atTip && !s.atHub)
             guesses.Solved(section.radius, helix, s.inflowAngle);
     }
 
@@ -153,5 +153,6 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
     point.thrustCoefficient = point.thrust / (rho * n * n * (D * D * D * D));
     point.powerCoefficient = point.power / (rho * n * n * n * (D * D * D * D * D));
     point.advanceRatio = airspeed / (n * D);
+    point.warnings = WarningsOf(p, point);
     return point;
 }

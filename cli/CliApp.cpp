@@ -1,5 +1,6 @@
 #include "cli/CliApp.h"
 
+#include "cli/AnalyzeCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
 #include "cli/TemplateOptions.h"
@@ -253,23 +254,63 @@ void AddAnalyze(CLI::App& app, Runner& run)
     auto args = std::make_shared<AnalyzeArguments>();
     CLI::App* command = app.add_subcommand(
         "analyze",
-        "Analyses how the designed blade performs off its design point and writes, as CSV, "
+        "Analyses how the designed blade, or a blade from a geometry file, performs off its "
+        "design point and writes, as CSV, "
         "airspeed_m_s, engine_speed_hz, advance_ratio, thrust_n, aircraft_drag_n, "
         "thrust_to_drag, torque_nm, power_w, efficiency, thrust_coefficient, "
-        "power_coefficient and converged (1 when every station was solved). Without "
+        "power_coefficient, converged (1 when every station was solved) and warnings. Without "
         "--speed or --engine-speed: airspeed from 0 to 1.5 times the design airspeed at the "
         "design engine speed, then engine speed from half to 1.5 times the design at the "
         "design airspeed; with one, its values at the other's design value; with both, "
-        "every airspeed at every engine speed.");
+        "every airspeed at every engine speed. A blade from --geometry (a UIUC table, a "
+        ".PE0 file or a blade CSV) needs --diameter, --blades, its engine speeds and at "
+        "least one --polar; it is analysed at rest unless airspeeds are given.");
     command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
+    command->add_option("--geometry", args->geometryPath,
+                        "blade geometry file analysed instead of the case's blade")
+        ->type_name("FILE")
+        ->check(kFileName);
+    command->add_option("--diameter", args->diameter, "diameter of the blade from --geometry, mm")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->add_option("--blades", args->blades, "number of blades of --geometry")
+        ->type_name("N")
+        ->check(kNumberGiven);
+    command->add_option("--hub", args->hub,
+                        "radius where the blade from --geometry starts, mm; its first station "
+                        "unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->add_option("--polar", args->polarPaths,
+                        "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
+                        "replaces the design's section")
+        ->type_name("FILE")
+        ->check(kFileName);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
+    command->add_option("--advance-ratio", args->advanceRatios,
+                        "airspeeds as advance ratios J = V/(n D), instead of --speed")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
     command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
+    command->add_option("--rpm", args->rpms, "engine speeds, rev/min, instead of --engine-speed")
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
+    command->add_option("--temperature", args->temperature, "air temperature, degrees C")
+        ->type_name("C")
+        ->check(kNumberGiven);
+    command->add_option("--pressure-altitude", args->pressureAltitude,
+                        "pressure altitude of the air, km")
+        ->type_name("KM")
+        ->check(kNumberGiven);
+    command->add_option("--humidity", args->humidity, "relative humidity of the air, percent")
+        ->type_name("PCT")
+        ->check(kNumberGiven);
     command->add_option("--max-lift", args->maxLift,
-                        "largest lift coefficient of the blade's sections, above 0; 1.2 "
+                        "largest lift coefficient of the design's section, above 0; 1.2 "
                         "unless given")
         ->type_name("CL")
         ->check(kNumberGiven);

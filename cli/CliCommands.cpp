@@ -30,9 +30,19 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift)
+{
+    OptimumOptions options;
+    options.maxLiftCoefficient = maxLift;
+    return DesignOptimumBlade(document.m_case, options).propeller;
+}
 
-// A document with the case of the file, or the default case without one.
+void WarnAboutCase(const char* command, const CTavrinDoc& document)
+{
+    for (const std::string& warning : CaseWarnings(document))
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
 std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
 {
     auto document = std::make_unique<CTavrinDoc>();
@@ -45,6 +55,8 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
     }
     return document;
 }
+
+namespace {
 
 void WriteFile(const std::string& path, std::string_view bytes)
 {
@@ -68,23 +80,6 @@ OptimumBlade OptimumOf(const CTavrinDoc& document)
     } catch (const std::invalid_argument& error) {
         throw CliError(kExitRefused, error.what());
     }
-}
-
-// The optimum blade as the analysis takes it, its sections analysed with the
-// given lift limit (the design holds its lift coefficients at it too).
-AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift)
-{
-    OptimumOptions options;
-    options.maxLiftCoefficient = maxLift;
-    return DesignOptimumBlade(document.m_case, options).propeller;
-}
-
-// What is wrong with a case that could be computed, one line each on the
-// standard error; the command goes on and its exit status stays.
-void WarnAboutCase(const char* command, const CTavrinDoc& document)
-{
-    for (const std::string& warning : CaseWarnings(document))
-        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
 }
 
 [[noreturn]] void StandardOutputFailed(int error)
@@ -209,71 +204,6 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
             std::fwrite(text.data(), 1, text.size(), stderr);
         });
     return outcome.skipped == 0 ? kExitSuccess : kExitRefused;
-}
-
-ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments)
-{
-    std::optional<std::vector<double>> speeds;
-    std::optional<std::vector<double>> engineSpeeds;
-    if (!arguments.speeds.empty()) {
-        ValueListResult read = ReadValueList("--speed", arguments.speeds);
-        if (!read.values)
-            throw CliError(kExitRefused, read.message);
-        speeds = std::move(read.values);
-    }
-    if (!arguments.engineSpeeds.empty()) {
-        ValueListResult read = ReadValueList("--engine-speed", arguments.engineSpeeds);
-        if (!read.values)
-            throw CliError(kExitRefused, read.message);
-        engineSpeeds = std::move(read.values);
-    }
-    if (speeds && engineSpeeds &&
-        static_cast<double>(speeds->size()) * static_cast<double>(engineSpeeds->size()) >
-            static_cast<double>(kMaxAnalysisPoints))
-        throw CliError(kExitRefused, "--speed and --engine-speed together make too many points; "
-                                     "at most " +
-                                         FormatDoubleField(static_cast<double>(kMaxAnalysisPoints)) +
-                                         " can be analysed.");
-    double maxLift = kDefaultMaxLiftCoefficient;
-    if (!arguments.maxLift.empty()) {
-        if (const auto tooLong = WhyEntryTooLong(arguments.maxLift))
-            throw CliError(kExitRefused, "--max-lift " + arguments.maxLift + ": " + *tooLong);
-        const std::optional<double> read = ReadDecimalNumber(arguments.maxLift);
-        if (!read)
-            throw CliError(kExitRefused,
-                           "--max-lift " + arguments.maxLift + ": Please enter a number.");
-        maxLift = *read;
-    }
-
-    const auto document = OpenCase(arguments.casePath);
-    WarnAboutCase("analyze", *document);
-    std::vector<SweepPoint> points;
-    try {
-        const AnalysedPropeller propeller =
-            arguments.blade == BladeChoice::Optimum
-                ? OptimumWithLiftLimit(*document, maxLift)
-                : AnalysedDesign(document->m_case, document->m_stations,
-                                 document->ValidStationCount(), maxLift);
-        if (!speeds && !engineSpeeds) {
-            points = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
-            std::vector<SweepPoint> engine =
-                DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
-            points.insert(points.end(), engine.begin(), engine.end());
-        } else if (!engineSpeeds) {
-            points = SweepAirspeeds(propeller, *speeds, propeller.designEngineSpeed);
-        } else if (!speeds) {
-            points = SweepEngineSpeeds(propeller, propeller.designAirspeed, *engineSpeeds);
-        } else {
-            for (const double n : *engineSpeeds) {
-                std::vector<SweepPoint> row = SweepAirspeeds(propeller, *speeds, n);
-                points.insert(points.end(), row.begin(), row.end());
-            }
-        }
-    } catch (const std::invalid_argument& error) {
-        throw CliError(kExitRefused, error.what());
-    }
-    WriteStandardOutput(PerformanceCsv(points));
-    return kExitSuccess;
 }
 
 BladeChoice ReadBladeChoice(const std::string& text)

@@ -3,11 +3,14 @@
 #include "cli/NewCase.h"
 #include "drawing/PageFormat.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 struct InputFieldInfo;
+class CTavrinDoc;
+struct AnalysedPropeller;
 
 // The tool's exit statuses.
 enum ExitStatus : int {
@@ -46,21 +49,17 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 
-// The off-design analysis of a case's blade as CSV (PerformanceCsv.h). With
-// neither range: the airspeed sweep from 0 to 1.5 times the design airspeed
-// (31 points) at the design engine speed, then the engine-speed sweep from
-// half to 1.5 times the design engine speed (21 points) at the design
-// airspeed. With one: its values at the other's design value; with both:
-// every airspeed at every engine speed. Empty range texts mean "not given";
-// an empty maxLift means the default largest lift coefficient.
-struct AnalyzeArguments {
-    std::string casePath;
-    std::string speeds;        // m/s, FROM:TO:STEP or one number
-    std::string engineSpeeds;  // Hz, likewise
-    std::string maxLift;
-    BladeChoice blade = BladeChoice::Design;
-};
-ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments);
+// A document with the case of the file (CliError, status 1, naming the file
+// when it cannot be read), or the default case without one.
+std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
+
+// The optimum blade as the analysis takes it, its sections analysed with the
+// given lift limit (the design holds its lift coefficients at it too).
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift);
+
+// What is wrong with a case that could be computed, one line each on the
+// standard error; the command goes on and its exit status stays.
+void WarnAboutCase(const char* command, const CTavrinDoc& document);
 
 // The optimum blade of a case as CSV (OptimumCsv). Section polars are not
 // read yet: any polar path is refused.

@@ -74,7 +74,9 @@ std::string PerformanceCsv(const std::vector<SweepPoint>& points)
         AppendShortest(csv, p.thrustCoefficient);
         csv += ',';
         AppendShortest(csv, p.powerCoefficient);
-        csv += p.AllConverged() ? ",1\n" : ",0\n";
+        csv += p.AllConverged() ? ",1," : ",0,";
+        csv += JoinedWarningTexts(p.warnings);
+        csv += '\n';
     }
     return csv;
 }

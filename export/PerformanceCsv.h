@@ -23,10 +23,11 @@ ValueListResult ReadValueList(std::string_view option, std::string_view text);
 
 inline constexpr std::string_view kPerformanceCsvHeader =
     "airspeed_m_s,engine_speed_hz,advance_ratio,thrust_n,aircraft_drag_n,thrust_to_drag,"
-    "torque_nm,power_w,efficiency,thrust_coefficient,power_coefficient,converged";
+    "torque_nm,power_w,efficiency,thrust_coefficient,power_coefficient,converged,warnings";
 
 // One CSV row per point, after the header: every value in its shortest
 // round-trip form; the efficiency empty where the propeller absorbs no power
 // and the thrust-to-drag ratio empty where there is no drag (at rest);
-// converged 1 when every station's inflow equation was solved, else 0.
+// converged 1 when every station's inflow equation was solved, else 0; warnings the
+// point's warning texts joined by "; " (AnalysisWarnings.h), empty when none.
 std::string PerformanceCsv(const std::vector<SweepPoint>& points);
