@@ -1,6 +1,7 @@
 #include "bladefiles/Polar.h"
 
 #include "tests/bladefiles/BladeFileTesting.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -113,20 +114,12 @@ TEST(Polars, AreSortedByReynoldsNumberAndMustShareOneMachNumber)
     EXPECT_EQ(polars[1].reynolds, 500000.0);
 
     const std::string fast = polar("fast.txt", "0.300", "0.100");
-    try {
-        ReadPolars({low, fast});
-        ADD_FAILURE() << "a mix of Mach numbers was read";
-    } catch (const BladeFileError& error) {
-        EXPECT_EQ(error.what(), fast + ": Mach number 0.3 differs from 0 of " + low +
-                                    "; the polars of one section must share one Mach number");
-    }
+    EXPECT_THROW_MSG((ReadPolars({low, fast})), BladeFileError,
+                     fast + ": Mach number 0.3 differs from 0 of " + low +
+                         "; the polars of one section must share one Mach number");
     const std::string again = polar("again.txt", "0.000", "0.030");
-    try {
-        ReadPolars({high, low, again});
-        ADD_FAILURE() << "two polars at one Reynolds number were read";
-    } catch (const BladeFileError& error) {
-        EXPECT_EQ(error.what(), again + ": Reynolds number 30000 is that of " + low + " too");
-    }
+    EXPECT_THROW_MSG((ReadPolars({high, low, again})), BladeFileError,
+                     again + ": Reynolds number 30000 is that of " + low + " too");
     EXPECT_THROW(ReadPolars({}), std::invalid_argument);
 }
 

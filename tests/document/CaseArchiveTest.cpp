@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "io/FileException.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -159,12 +160,7 @@ TEST(CaseArchive, ShortOrHostileFilesAreAnUnexpectedFormat)
         SCOPED_TRACE(bytes.size());
         CTavrinDoc target;
         target.m_caseName = "kept";
-        try {
-            Load(target, bytes);
-            ADD_FAILURE() << "loaded a short file";
-        } catch (const CArchiveException& error) {
-            EXPECT_STREQ(error.what(), "Unexpected file format.");
-        }
+        EXPECT_THROW_MSG(Load(target, bytes), CArchiveException, "Unexpected file format.");
         EXPECT_EQ(target.m_caseName, "kept") << "nothing of a partly read file survives";
         EXPECT_EQ(target.m_case.m_diameter, 0.17);
     }
@@ -191,12 +187,7 @@ TEST(CaseArchive, CaseThatCannotBeComputedIsRefusedWithItsReason)
         source.m_case.m_stationSpacing = k.spacing;
         const std::string bytes = Store(source);
         CTavrinDoc target;
-        try {
-            Load(target, bytes);
-            ADD_FAILURE() << "accepted " << k.reason;
-        } catch (const CCaseRefusedException& error) {
-            EXPECT_STREQ(error.what(), k.reason);
-        }
+        EXPECT_THROW_MSG(Load(target, bytes), CCaseRefusedException, k.reason);
         EXPECT_EQ(target.m_case.m_diameter, 0.17);
     }
 }

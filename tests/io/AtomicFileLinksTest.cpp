@@ -4,6 +4,7 @@
 #include "io/AtomicFile.h"
 
 #include "io/FileException.h"
+#include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,16 +29,6 @@ std::vector<std::string> Temporaries(const fs::path& folder)
             names.push_back(name);
     }
     return names;
-}
-
-std::string FailureOf(const std::string& path)
-{
-    try {
-        WriteFileAtomically(path, "new");
-    } catch (const CFileException& error) {
-        return error.what();
-    }
-    return "no failure";
 }
 
 }  // namespace
@@ -73,7 +64,8 @@ TEST(CAtomicFileLinks, WritingThroughSymbolicLinksReplacesTheFileTheyNameAndKeep
     // A loop of links is a path error, not a hang.
     fs::create_symlink("loop2.tvr", dir.Path() / "loop1.tvr");
     fs::create_symlink("loop1.tvr", dir.Path() / "loop2.tvr");
-    EXPECT_EQ(FailureOf(dir.File("loop1.tvr")), dir.File("loop1.tvr") + " contains an invalid path.");
+    EXPECT_THROW_MSG(WriteFileAtomically(dir.File("loop1.tvr"), "new"), CFileException,
+                     dir.File("loop1.tvr") + " contains an invalid path.");
 }
 
 TEST(CAtomicFileLinks, AFileWithHardLinksIsSplitAndSaysSo)
@@ -100,10 +92,12 @@ TEST(CAtomicFileLinks, FifosAndDevicesAreRefusedAndLeftAsTheyAre)
     TempDir dir;
     const std::string fifo = dir.File("pipe.tvr");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    EXPECT_EQ(FailureOf(fifo), fifo + " is a named pipe (FIFO), not a file.");
+    EXPECT_THROW_MSG(WriteFileAtomically(fifo, "new"), CFileException,
+                     fifo + " is a named pipe (FIFO), not a file.");
     EXPECT_TRUE(fs::is_fifo(fifo));
     fs::create_symlink("/dev/null", dir.Path() / "null.tvr");
-    EXPECT_EQ(FailureOf(dir.File("null.tvr")), dir.File("null.tvr") + " is a character device, not a file.");
+    EXPECT_THROW_MSG(WriteFileAtomically(dir.File("null.tvr"), "new"), CFileException,
+                     dir.File("null.tvr") + " is a character device, not a file.");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(Temporaries(dir.Path()).empty());
 }

@@ -1,6 +1,7 @@
 #include "io/AtomicFile.h"
 
 #include "io/FileException.h"
+#include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ std::size_t EntriesIn(const std::filesystem::path& folder)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
         ++n;
     return n;
-}
-
-std::string FailureOf(const std::string& path)
-{
-    try {
-        WriteFileAtomically(path, "new");
-    } catch (const CFileException& error) {
-        return error.what();
-    }
-    return "no failure";
 }
 
 }  // namespace
@@ -77,10 +68,12 @@ TEST(CAtomicFile, FailuresNameTheTargetAndTheirCause)
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "folder");
     WriteBytes(dir.File("plain"), "x");
-    EXPECT_EQ(FailureOf(dir.File("folder")), dir.File("folder") + " is a folder, not a file.");
-    EXPECT_EQ(FailureOf(dir.File("missing/case.tvr")), dir.File("missing/case.tvr") + " was not found.");
-    EXPECT_EQ(FailureOf(dir.File("plain/case.tvr")),
-              dir.File("plain/case.tvr") + " contains an invalid path.");
+    EXPECT_THROW_MSG(WriteFileAtomically(dir.File("folder"), "new"), CFileException,
+                     dir.File("folder") + " is a folder, not a file.");
+    EXPECT_THROW_MSG(WriteFileAtomically(dir.File("missing/case.tvr"), "new"), CFileException,
+                     dir.File("missing/case.tvr") + " was not found.");
+    EXPECT_THROW_MSG(WriteFileAtomically(dir.File("plain/case.tvr"), "new"), CFileException,
+                     dir.File("plain/case.tvr") + " contains an invalid path.");
     EXPECT_EQ(EntriesIn(dir.Path()), 2u);
 }
 
@@ -93,10 +86,12 @@ TEST(CAtomicFile, ReadOnlyFolderOrFileIsRefused)
     const std::string target = dir.File("case.tvr");
     WriteBytes(target, "old");
     ::chmod(target.c_str(), 0444);
-    EXPECT_EQ(FailureOf(target), "Access to " + target + " was denied.");
+    EXPECT_THROW_MSG(WriteFileAtomically(target, "new"), CFileException,
+                     "Access to " + target + " was denied.");
     ::chmod(target.c_str(), 0644);
     ::chmod(dir.Path().c_str(), 0555);
-    EXPECT_EQ(FailureOf(target), "Access to " + target + " was denied.");
+    EXPECT_THROW_MSG(WriteFileAtomically(target, "new"), CFileException,
+                     "Access to " + target + " was denied.");
     ::chmod(dir.Path().c_str(), 0755);
     EXPECT_EQ(ReadBytes(target), "old");
 }

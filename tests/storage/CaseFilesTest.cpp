@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "storage/TextReportFile.h"
+#include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -160,12 +161,8 @@ TEST_F(CaseFiles, FailedTextReportKeepsTheOldCaseFileIntact)
     doc.m_case.m_diameter = 0.2;
     doc.Recompute();
     std::filesystem::create_directory(dir.Path() / "Default Prop Cas02.txt");  // blocks the report
-    try {
-        SaveCaseFile(doc, path);
-        ADD_FAILURE() << "the save should have failed";
-    } catch (const CCaseFileError& error) {
-        EXPECT_EQ(std::string(error.what()), dir.File("Default Prop Cas02.txt") + " is a folder, not a file.");
-    }
+    EXPECT_THROW_MSG(SaveCaseFile(doc, path), CCaseFileError,
+                     dir.File("Default Prop Cas02.txt") + " is a folder, not a file.");
     EXPECT_EQ(ReadBytes(path), before) << "the old case file is exactly as it was";
     EXPECT_EQ(doc.m_reportCounter, 2);
     EXPECT_TRUE(doc.IsModified());
@@ -180,12 +177,8 @@ TEST_F(CaseFiles, FailedSaveToANewPathLeavesNothingAndKeepsThePath)
     SaveCaseFile(doc, dir.File("first.tvr"));
     doc.Recompute();
     const std::string unreachable = dir.File("first.tvr/second.tvr");
-    try {
-        SaveCaseFile(doc, unreachable);
-        ADD_FAILURE() << "saved through a regular file";
-    } catch (const CCaseFileError& error) {
-        EXPECT_EQ(std::string(error.what()), unreachable + " contains an invalid path.");
-    }
+    EXPECT_THROW_MSG(SaveCaseFile(doc, unreachable), CCaseFileError,
+                     unreachable + " contains an invalid path.");
     EXPECT_EQ(doc.GetPathName(), dir.File("first.tvr"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_reportCounter, 2);

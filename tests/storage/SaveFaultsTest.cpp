@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -288,11 +290,30 @@ std::size_t KillCount()
     return count > 0 ? static_cast<std::size_t>(count) : 200;
 }
 
+// Below this many kills a run may, by chance, land none inside a save.
+constexpr std::size_t kKillsSureToHitASave = 50;
+
+// The seed of the delays before each kill: TAVRA_SAVE_SEED when set, to run
+// a printed seed's delays again, else a fresh one.
+std::uint32_t DelaySeed()
+{
+    const char* text = std::getenv("TAVRA_SAVE_SEED");
+    if (text == nullptr)
+        return std::random_device{}();
+    const std::string given(text);
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seed);
+    if (error != std::errc() || end != given.data() + given.size())
+        throw std::invalid_argument("TAVRA_SAVE_SEED=" + given + " is not a whole number from 0 to 4294967295");
+    return seed;
+}
+
 }  // namespace
 
 // A process saving the same case file in a loop, killed with SIGKILL at a
 // random moment, again and again (TAVRA_SAVE_KILLS times, 200 unless set):
-// the case file is always one of the two complete versions.
+// the case file is always one of the two complete versions. The delays'
+// seed is printed; TAVRA_SAVE_SEED runs them again.
 TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
 {
     const std::string path = dir.File("loop.tvr");
@@ -306,7 +327,10 @@ TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
     const std::string firstBytes = ReadBytes(path);
     ASSERT_NE(firstBytes, secondBytes);
 
-    std::mt19937 random{std::random_device{}()};
+    const std::uint32_t seed = DelaySeed();
+    std::cout << "[ seed     ] TAVRA_SAVE_SEED=" << seed << std::endl;
+    SCOPED_TRACE(testing::Message() << "TAVRA_SAVE_SEED=" << seed);
+    std::mt19937 random{seed};
     std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
     const std::size_t kills = KillCount();
     std::size_t survived = 0;
@@ -366,5 +390,7 @@ TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
               << " saves completed; the old version seen " << seenFirst << " times, the new "
               << seenSecond << " times\n";
     EXPECT_EQ(survived, kills);
-    EXPECT_GT(killedMidSave, 0u) << "no kill landed inside a save";
+    if (kills >= kKillsSureToHitASave) {
+        EXPECT_GT(killedMidSave, 0u) << "none of " << kills << " kills landed inside a save";
+    }
 }

@@ -246,5 +246,6 @@ void CPerformanceView::OnFilePrintPreview()
 {
     if (m_document == nullptr || ShowRefusal())
         return;
-    m_printing.OpenPreview(window(), [this](QPainter& painter) { PaintPage(painter); });
+    m_printing.OpenPreview(window(), [this](QPainter& painter) { PaintPage(painter); },
+                           m_document->GetTitle() + std::string(perf::kTitleSuffix));
 }

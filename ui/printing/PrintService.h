@@ -31,7 +31,10 @@ public:
     explicit CPrintService(CUserPrompts& prompts);
     ~CPrintService();
 
-    QPrinter& Printer() { return *m_printer; }
+    // The printer, made on first use (never at start-up).
+    QPrinter& Printer();
+    // Whether the printer has been made.
+    bool HasPrinter() const { return m_printer != nullptr; }
 
     // How many pages the preview shows at once (0: never chosen yet).
     int PreviewPages() const { return m_previewPages; }
@@ -43,8 +46,9 @@ public:
     bool PrintDirect(QWidget* parent, const PagePainter& paint, const std::string& documentName,
                      const std::string& printerName = {});
     // Opens the preview, modal over the application, and returns at once;
-    // the dialog deletes itself when closed and keeps its page count.
-    QPrintPreviewDialog* OpenPreview(QWidget* parent, const PagePainter& paint);
+    // the dialog deletes itself when closed and keeps its page count. Its
+    // title names the document and window previewed.
+    QPrintPreviewDialog* OpenPreview(QWidget* parent, const PagePainter& paint, const std::string& documentName);
     void PrintSetup(QWidget* parent);
 
     // A drawing of many pages (the blade template), made for the paper the
@@ -53,7 +57,8 @@ public:
     bool PrintDrawing(QWidget* parent, const DrawingMaker& make, const std::string& documentName);
     // Its preview, made afresh whenever the preview's paper changes. Null,
     // after the message, when the drawing cannot be made.
-    QPrintPreviewDialog* OpenDrawingPreview(QWidget* parent, const DrawingMaker& make);
+    QPrintPreviewDialog* OpenDrawingPreview(QWidget* parent, const DrawingMaker& make,
+                                            const std::string& documentName);
 
     // Draws the page on printer: false, after the message, when printing
     // cannot start there.
@@ -62,7 +67,8 @@ public:
 private:
     // Resolution and name, the no-printer check, then paint between begin and end.
     bool PaintOnPrinter(QWidget* parent, QPrinter& printer, const PagePainter& paint, const std::string& documentName);
-    QPrintPreviewDialog* MakePreview(QWidget* parent, std::function<void(QPrinter*)> paint);
+    QPrintPreviewDialog* MakePreview(QWidget* parent, const std::string& documentName,
+                                     std::function<void(QPrinter*)> paint);
     std::optional<Drawing> MakeDrawing(QWidget* parent, const DrawingMaker& make, const QPrinter& printer);
 
     CUserPrompts& m_prompts;

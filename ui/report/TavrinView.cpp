@@ -122,7 +122,7 @@ bool CTavrinView::OnFilePrintDirect(const std::string& printerName)
 
 void CTavrinView::OnFilePrintPreview()
 {
-    m_printing.OpenPreview(window(), [this](QPainter& painter) { OnPrint(painter); });
+    m_printing.OpenPreview(window(), [this](QPainter& painter) { OnPrint(painter); }, DocumentName());
 }
 
 void CTavrinView::RunInputDialog(CInputDialog* dialog, std::function<void(CTavrinDoc&)> confirmed)
