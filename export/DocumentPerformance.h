@@ -29,6 +29,13 @@ struct DocumentPerformance {
     double density = 0.0;     // kg/m^3, the case's air, for measured coefficients
     double diameter = 0.0;    // m
 
+    // The optimum blade's thrust along the same sweeps, empty where the case
+    // has none, and the pitch trim of the designed blade: its sentence, or why
+    // there is none.
+    std::vector<SweepPoint> optimumAirspeedSweep;
+    std::vector<SweepPoint> optimumEngineSpeedSweep;
+    std::string trimText;
+
     bool Analysed() const { return refusal.empty(); }
     // Operating points at which some station's inflow was not solved.
     std::size_t UnconvergedPoints() const;

@@ -20,6 +20,7 @@ CSweepChart::CSweepChart(QWidget* parent)
     : QChartView(new QChart, parent),
       m_thrust(new QLineSeries),
       m_drag(new QLineSeries),
+      m_optimumThrust(new QLineSeries),
       m_designPoint(new QScatterSeries),
       m_balance(new QScatterSeries),
       m_xAxis(new QValueAxis),
@@ -34,6 +35,8 @@ CSweepChart::CSweepChart(QWidget* parent)
     m_thrust->setPen(QPen(QColor(0x1f, 0x5f, 0xbf), 2.5));
     m_drag->setName(ToQString(perf::kDragSeries));
     m_drag->setPen(QPen(QColor(0xc0, 0x3a, 0x2b), 2.0, Qt::DashLine));
+    m_optimumThrust->setName(ToQString(perf::kOptimumThrustSeries));
+    m_optimumThrust->setPen(QPen(QColor(0x2e, 0x8b, 0x3e), 2.0, Qt::DashDotLine));
     m_designPoint->setName(ToQString(perf::kDesignPointSeries));
     m_designPoint->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     m_designPoint->setMarkerSize(11.0);
@@ -46,6 +49,7 @@ CSweepChart::CSweepChart(QWidget* parent)
     m_balance->setBorderColor(Qt::black);
     // Drawn in this order, and so listed in the legend.
     for (QXYSeries* series : {static_cast<QXYSeries*>(m_thrust), static_cast<QXYSeries*>(m_drag),
+                              static_cast<QXYSeries*>(m_optimumThrust),
                               static_cast<QXYSeries*>(m_designPoint), static_cast<QXYSeries*>(m_balance)})
         chart->addSeries(series);
 
@@ -80,7 +84,7 @@ void CSweepChart::Show(const SweepChartData& shown)
 
         double low = 0.0;  // the zero line stays in view
         double high = 0.0;
-        for (const QList<QPointF>* line : {&shown.thrust, &shown.drag})
+        for (const QList<QPointF>* line : {&shown.thrust, &shown.drag, &shown.optimumThrust})
             for (const QPointF& point : *line) {
                 low = std::min(low, point.y());
                 high = std::max(high, point.y());
@@ -90,6 +94,7 @@ void CSweepChart::Show(const SweepChartData& shown)
     }
     m_thrust->replace(shown.thrust);
     m_drag->replace(shown.drag);
+    m_optimumThrust->replace(shown.optimumThrust);
     m_designPoint->replace(QList<QPointF>{shown.designPoint});
     m_balance->replace(shown.balance ? QList<QPointF>{*shown.balance} : QList<QPointF>{});
 }
