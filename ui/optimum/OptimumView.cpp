@@ -351,5 +351,5 @@ void COptimumView::OnFilePrintPreview()
     const CTavrinDoc* document = m_document;
     m_printing.OpenDrawingPreview(
         window(), [document](const QPageLayout& layout) { return OptimumTemplateForPaper(*document, layout); },
-        document->GetTitle() + std::string(kTitleSuffix));
+        document->GetTitle() + TitleSuffix());
 }
