@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "drawing/SvgWriter.h"
+#include "export/OptimumExports.h"
 #include "export/StationCsv.h"
 #include "io/AtomicFile.h"
 #include "text/StringTable.h"
@@ -124,4 +125,36 @@ bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& pr
     return Export(parent, prompts, res::kExportTemplateSvgTitle, res::kFilterSvg,
                   ProposedExportName(document, "-template.svg"),
                   [&document, layout] { return DrawingToSvg(BuildTemplateForPaper(document, layout)); });
+}
+
+Drawing OptimumTemplateForPaper(const CTavrinDoc& document, const QPageLayout& layout)
+{
+    return BuildTemplateForPaper(OptimumTemplateBlade(document, DesignOptimumBlade(document.m_case)), layout);
+}
+
+bool ExportOptimumCsv(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document)
+{
+    return Export(parent, prompts, res::kExportOptimumCsvTitle, res::kFilterCsv,
+                  ProposedExportName(document, "-optimum.csv"),
+                  [&document] { return OptimumCsv(DesignOptimumBlade(document.m_case)); });
+}
+
+bool ExportOptimumTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,
+                              const CTavrinDoc& document)
+{
+    const QPageLayout layout = printing.Printer().pageLayout();
+    return Export(parent, prompts, res::kExportOptimumTemplatePdfTitle, res::kFilterPdf,
+                  ProposedExportName(document, "-optimum-template.pdf"), [&document, layout] {
+                      return ToBytes(DrawingPdf(OptimumTemplateForPaper(document, layout),
+                                                QString::fromStdString(document.GetTitle())));
+                  });
+}
+
+bool ExportOptimumTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,
+                              const CTavrinDoc& document)
+{
+    const QPageLayout layout = printing.Printer().pageLayout();
+    return Export(parent, prompts, res::kExportOptimumTemplateSvgTitle, res::kFilterSvg,
+                  ProposedExportName(document, "-optimum-template.svg"),
+                  [&document, layout] { return DrawingToSvg(OptimumTemplateForPaper(document, layout)); });
 }
