@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysedPropeller.h"
 #include "document/TavrinDoc.h"
+#include "export/DocumentOptimum.h"
 #include "export/CaseWarnings.h"
 #include "export/PerformanceCsv.h"
 
@@ -42,6 +43,10 @@ DocumentPerformance AnalyseDocument(const CTavrinDoc& document)
         result.check = CheckDesign(propeller);
         result.airspeedSweep = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
         result.engineSpeedSweep = DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
+        result.makerCharts = MakeMakerCharts(propeller, propeller.designEngineSpeed,
+                                             AdvanceRatioChartEnd(propeller));
+        result.density = propeller.density;
+        result.diameter = propeller.diameter;
     } catch (const std::invalid_argument& error) {
         DocumentPerformance refused;
         refused.refusal = error.what();
@@ -50,6 +55,11 @@ DocumentPerformance AnalyseDocument(const CTavrinDoc& document)
     result.checkWarning = CheckWarning(document, result.check);
     result.airspeedBalance = ThrustMeetsDrag(result.airspeedSweep);
     result.engineSpeedBalance = ThrustMeetsDrag(result.engineSpeedSweep);
+    const DocumentOptimum optimum = OptimumOfDocument(document);
+    OptimumSweeps sweeps = OptimumSweepsOf(optimum);
+    result.optimumAirspeedSweep = std::move(sweeps.airspeedSweep);
+    result.optimumEngineSpeedSweep = std::move(sweeps.engineSpeedSweep);
+    result.trimText = optimum.trimText;
     return result;
 }
 

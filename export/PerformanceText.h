@@ -31,6 +31,7 @@ inline constexpr std::string_view kAirspeedAxis = "Airspeed (m/s)";
 inline constexpr std::string_view kEngineSpeedAxis = "Engine speed (rev/s)";
 inline constexpr std::string_view kForceAxis = "Thrust, drag (N)";
 inline constexpr std::string_view kThrustSeries = "Thrust";
+inline constexpr std::string_view kOptimumThrustSeries = "Thrust, optimum blade";
 inline constexpr std::string_view kDragSeries = "Aircraft drag";
 inline constexpr std::string_view kDesignPointSeries = "Design point";
 inline constexpr std::string_view kBalanceSeries = "Thrust = drag";

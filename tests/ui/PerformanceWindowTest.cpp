@@ -100,7 +100,7 @@ private slots:
             fs::remove_all((m_dir.path() + QLatin1Char('/') + entry).toStdString());
     }
 
-    // "&Performance" ends the View menu of a document; it opens a child
+    // "&Performance" is in the View menu of a document; it opens a child
     // window titled after the document, listed in the Window menu, showing
     // the design check and both sweeps with the design point marked.
     // Performance windows are numbered among themselves.
@@ -109,8 +109,12 @@ private slots:
         AppFixture fixture;
         QMenu* view = fixture.Popup(QStringLiteral("&View"));
         QVERIFY(view != nullptr);
-        QCOMPARE(view->actions().back()->text(), QStringLiteral("&Performance"));
-        QCOMPARE(view->actions().back()->statusTip(),
+        QAction* item = nullptr;
+        for (QAction* action : view->actions())
+            if (action->text() == QStringLiteral("&Performance"))
+                item = action;
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->statusTip(),
                  QStringLiteral("Show how the designed propeller performs from static thrust to top speed"));
 
         CPerformanceView* performance = OpenFromMenu(fixture);

@@ -218,7 +218,7 @@ void CBladeView::OnFilePrintPreview()
     if (m_document == nullptr)
         return;
     const CTavrinDoc* document = m_document;
-    m_printing.OpenDrawingPreview(window(), [document](const QPageLayout& layout) {
-        return BuildTemplateForPaper(*document, layout);
-    });
+    m_printing.OpenDrawingPreview(
+        window(), [document](const QPageLayout& layout) { return BuildTemplateForPaper(*document, layout); },
+        document->GetTitle() + TitleSuffix());
 }

@@ -1,15 +1,16 @@
 #include "ui/exports/ExportCommands.h"
 
+#include "document/CaseFileName.h"
 #include "document/TavrinDoc.h"
 #include "drawing/SvgWriter.h"
+#include "export/OptimumExports.h"
 #include "export/StationCsv.h"
 #include "io/AtomicFile.h"
 #include "text/StringTable.h"
 #include "ui/printing/PainterDC.h"
 #include "ui/printing/PrintService.h"
 #include "ui/printing/TemplatePrinting.h"
-#include "ui/report/ReportDrawing.h"
-#include "ui/shell/DocManager.h"
+#include "ui/report/ReportPages.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/UserPrompts.h"
 
@@ -74,7 +75,7 @@ bool ExportToFile(QWidget* parent, CUserPrompts& prompts, std::string_view title
 
 std::string ProposedExportName(const CTavrinDoc& document, const std::string& ending)
 {
-    std::filesystem::path name(CDocManager::ProposedFileName(document));
+    std::filesystem::path name(ProposedCaseFileName(document));
     name.replace_extension();
     return name.string() + ending;
 }
@@ -101,9 +102,8 @@ bool ExportReportPdf(QWidget* parent, CUserPrompts& prompts, CPrintService& prin
                           writer.setResolution(CPrintService::kResolution);
                           writer.setPageLayout(layout);
                           QPainter painter(&writer);
-                          // As CTavrinView::OnPrint draws page 1 on the printer.
-                          CPainterDC dc(painter, true);
-                          DrawReport(dc, document);
+                          // Every page, as CTavrinView::OnPrint draws them on the printer.
+                          PaintReportPages(painter, document);
                       }
                       return ToBytes(bytes);
                   });
@@ -125,4 +125,36 @@ bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& pr
     return Export(parent, prompts, res::kExportTemplateSvgTitle, res::kFilterSvg,
                   ProposedExportName(document, "-template.svg"),
                   [&document, layout] { return DrawingToSvg(BuildTemplateForPaper(document, layout)); });
+}
+
+Drawing OptimumTemplateForPaper(const CTavrinDoc& document, const QPageLayout& layout)
+{
+    return BuildTemplateForPaper(OptimumTemplateBlade(document, DesignOptimumBlade(document.m_case)), layout);
+}
+
+bool ExportOptimumCsv(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document)
+{
+    return Export(parent, prompts, res::kExportOptimumCsvTitle, res::kFilterCsv,
+                  ProposedExportName(document, "-optimum.csv"),
+                  [&document] { return OptimumCsv(DesignOptimumBlade(document.m_case)); });
+}
+
+bool ExportOptimumTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,
+                              const CTavrinDoc& document)
+{
+    const QPageLayout layout = printing.Printer().pageLayout();
+    return Export(parent, prompts, res::kExportOptimumTemplatePdfTitle, res::kFilterPdf,
+                  ProposedExportName(document, "-optimum-template.pdf"), [&document, layout] {
+                      return ToBytes(DrawingPdf(OptimumTemplateForPaper(document, layout),
+                                                QString::fromStdString(document.GetTitle())));
+                  });
+}
+
+bool ExportOptimumTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,
+                              const CTavrinDoc& document)
+{
+    const QPageLayout layout = printing.Printer().pageLayout();
+    return Export(parent, prompts, res::kExportOptimumTemplateSvgTitle, res::kFilterSvg,
+                  ProposedExportName(document, "-optimum-template.svg"),
+                  [&document, layout] { return DrawingToSvg(OptimumTemplateForPaper(document, layout)); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/Drawing.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 class CPrintService;
 class CTavrinDoc;
 class CUserPrompts;
+class QPageLayout;
 class QWidget;
 
 // The File menu's exports of the active document. Each asks for the file
@@ -26,6 +29,18 @@ bool ExportReportPdf(QWidget* parent, CUserPrompts& prompts, CPrintService& prin
 // The full-size blade template on the paper of the printer's setup.
 bool ExportTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document);
 bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing, const CTavrinDoc& document);
+// The same for the document's optimum blade: its stations as `tavra-cli
+// optimum` writes them and its full-size template. A case without an optimum
+// blade shows why.
+bool ExportOptimumCsv(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document);
+bool ExportOptimumTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,
+                              const CTavrinDoc& document);
+bool ExportOptimumTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,
+                              const CTavrinDoc& document);
+// The optimum blade's template on the paper of a page layout; throws
+// std::invalid_argument for a case without one, CBladeTemplateError as the
+// template does.
+Drawing OptimumTemplateForPaper(const CTavrinDoc& document, const QPageLayout& layout);
 
 // Any export: the save dialog with the filter and "All Files", the replace
 // question, then the bytes written atomically; a std::exception from bytes

@@ -13,8 +13,9 @@
 
 namespace {
 
-SweepChartData ChartData(const std::vector<SweepPoint>& sweep, const DesignCheck& check,
-                         const std::optional<DragBalance>& balance, bool againstAirspeed)
+SweepChartData ChartData(const std::vector<SweepPoint>& sweep, const std::vector<SweepPoint>& optimum,
+                         const DesignCheck& check, const std::optional<DragBalance>& balance,
+                         bool againstAirspeed)
 {
     const auto x = [againstAirspeed](const PerformancePoint& p) {
         return againstAirspeed ? p.airspeed : p.engineSpeed;
@@ -27,6 +28,8 @@ SweepChartData ChartData(const std::vector<SweepPoint>& sweep, const DesignCheck
         data.thrust.append(QPointF(x(point.performance), point.performance.thrust));
         data.drag.append(QPointF(x(point.performance), point.aircraftDrag));
     }
+    for (const SweepPoint& point : optimum)
+        data.optimumThrust.append(QPointF(x(point.performance), point.performance.thrust));
     data.designPoint = QPointF(x(design), check.thrust);
     if (balance)
         data.balance = QPointF(againstAirspeed ? balance->airspeed : balance->engineSpeed, balance->thrust);
@@ -47,6 +50,7 @@ CPerformancePlots::CPerformancePlots(QWidget* parent)
     : QWidget(parent),
       m_checkLabel(TextLabel(this)),
       m_balanceLabel(TextLabel(this)),
+      m_trimLabel(TextLabel(this)),
       m_airspeedChart(new CSweepChart(this)),
       m_engineSpeedChart(new CSweepChart(this)),
       m_charts(new QBoxLayout(QBoxLayout::LeftToRight))
@@ -63,6 +67,8 @@ CPerformancePlots::CPerformancePlots(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 0);
     layout->addWidget(m_checkLabel);
+    m_trimLabel->setObjectName(QStringLiteral("pitchTrim"));
+    layout->addWidget(m_trimLabel);
     layout->addWidget(m_balanceLabel);
     layout->addLayout(m_charts, 1);
 }
@@ -78,11 +84,14 @@ void CPerformancePlots::Show(const DocumentPerformance& performance)
     if (const std::string convergence = ConvergenceText(performance); !convergence.empty())
         balance += (balance.empty() ? "" : " ") + convergence;
     m_balanceLabel->setText(ToQString(balance));
+    m_trimLabel->setText(ToQString(performance.trimText));
     const auto marked = [meaningful](const std::optional<DragBalance>& b) { return meaningful ? b : std::nullopt; };
     m_airspeedChart->Show(
-        ChartData(performance.airspeedSweep, performance.check, marked(performance.airspeedBalance), true));
+        ChartData(performance.airspeedSweep, performance.optimumAirspeedSweep, performance.check,
+                  marked(performance.airspeedBalance), true));
     m_engineSpeedChart->Show(
-        ChartData(performance.engineSpeedSweep, performance.check, marked(performance.engineSpeedBalance), false));
+        ChartData(performance.engineSpeedSweep, performance.optimumEngineSpeedSweep, performance.check,
+                  marked(performance.engineSpeedBalance), false));
 }
 
 QImage CPerformancePlots::Render(const DocumentPerformance& performance)

@@ -29,6 +29,8 @@ public:
 
     QLabel* CheckLabel() const { return m_checkLabel; }
     QLabel* BalanceLabel() const { return m_balanceLabel; }
+    // The pitch trim of the designed blade, or why there is none.
+    QLabel* TrimLabel() const { return m_trimLabel; }
     CSweepChart* AirspeedChart() const { return m_airspeedChart; }
     CSweepChart* EngineSpeedChart() const { return m_engineSpeedChart; }
     bool SideBySide() const;
@@ -39,6 +41,7 @@ protected:
 private:
     QLabel* m_checkLabel;
     QLabel* m_balanceLabel;
+    QLabel* m_trimLabel;
     CSweepChart* m_airspeedChart;
     CSweepChart* m_engineSpeedChart;
     QBoxLayout* m_charts;

@@ -13,12 +13,13 @@ class QValueAxis;
 
 // What one chart of the performance window shows: thrust and the aircraft's
 // drag along a sweep (force in N against the swept quantity), the design
-// point, and where thrust meets drag.
+// point, where thrust meets drag, and the optimum blade's thrust over it.
 struct SweepChartData {
     std::string title;
     std::string xAxisTitle;  // with the unit
     QList<QPointF> thrust;   // (swept value, N)
     QList<QPointF> drag;     // (swept value, N)
+    QList<QPointF> optimumThrust;  // the optimum blade's; empty where the case has none
     QPointF designPoint;
     std::optional<QPointF> balance;
 };
@@ -34,6 +35,7 @@ public:
 
     QLineSeries* ThrustSeries() const { return m_thrust; }
     QLineSeries* DragSeries() const { return m_drag; }
+    QLineSeries* OptimumThrustSeries() const { return m_optimumThrust; }
     QScatterSeries* DesignPointSeries() const { return m_designPoint; }
     QScatterSeries* BalanceSeries() const { return m_balance; }
     QValueAxis* XAxis() const { return m_xAxis; }
@@ -42,6 +44,7 @@ public:
 private:
     QLineSeries* m_thrust;
     QLineSeries* m_drag;
+    QLineSeries* m_optimumThrust;
     QScatterSeries* m_designPoint;
     QScatterSeries* m_balance;
     QValueAxis* m_xAxis;

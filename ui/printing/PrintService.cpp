@@ -11,10 +11,18 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-CPrintService::CPrintService(CUserPrompts& prompts)
-    : m_prompts(prompts), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+CPrintService::CPrintService(CUserPrompts& prompts) : m_prompts(prompts) {}
+
+QPrinter& CPrintService::Printer()
 {
-    m_printer->setResolution(kResolution);
+    // Made when printing first needs it: a printer loads the print system's
+    // plugin and asks the print server for its printers, which a start-up
+    // that prints nothing should not wait for.
+    if (m_printer == nullptr) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setResolution(kResolution);
+    }
+    return *m_printer;
 }
 
 CPrintService::~CPrintService() = default;
@@ -22,7 +30,6 @@ CPrintService::~CPrintService() = default;
 bool CPrintService::PrintPage(QWidget* parent, QPrinter& printer, const PagePainter& paint,
                               const std::string& documentName)
 {
-    printer.setFromTo(1, 1);
     return PaintOnPrinter(parent, printer, paint, documentName);
 }
 
@@ -47,34 +54,39 @@ bool CPrintService::PaintOnPrinter(QWidget* parent, QPrinter& printer, const Pag
 
 bool CPrintService::Print(QWidget* parent, const PagePainter& paint, const std::string& documentName)
 {
-    m_printer->setResolution(kResolution);
-    if (!m_prompts.ChoosePrinter(parent, *m_printer))
+    Printer().setResolution(kResolution);
+    if (!m_prompts.ChoosePrinter(parent, Printer()))
         return false;
-    return PrintPage(parent, *m_printer, paint, documentName);
+    return PrintPage(parent, Printer(), paint, documentName);
 }
 
 bool CPrintService::PrintDirect(QWidget* parent, const PagePainter& paint, const std::string& documentName,
                                 const std::string& printerName)
 {
     if (!printerName.empty()) {
-        m_printer->setOutputFormat(QPrinter::NativeFormat);
-        m_printer->setPrinterName(QString::fromStdString(printerName));
+        Printer().setOutputFormat(QPrinter::NativeFormat);
+        Printer().setPrinterName(QString::fromStdString(printerName));
     }
-    return PrintPage(parent, *m_printer, paint, documentName);
+    return PrintPage(parent, Printer(), paint, documentName);
 }
 
-QPrintPreviewDialog* CPrintService::OpenPreview(QWidget* parent, const PagePainter& paint)
+QPrintPreviewDialog* CPrintService::OpenPreview(QWidget* parent, const PagePainter& paint,
+                                                const std::string& documentName)
 {
-    return MakePreview(parent, [paint](QPrinter* printer) {
+    return MakePreview(parent, documentName, [paint](QPrinter* printer) {
         QPainter painter(printer);
         paint(painter);
     });
 }
 
-QPrintPreviewDialog* CPrintService::MakePreview(QWidget* parent, std::function<void(QPrinter*)> paint)
+QPrintPreviewDialog* CPrintService::MakePreview(QWidget* parent, const std::string& documentName,
+                                                std::function<void(QPrinter*)> paint)
 {
-    m_printer->setResolution(kResolution);
-    auto* dialog = new QPrintPreviewDialog(m_printer.get(), parent);
+    Printer().setResolution(kResolution);
+    // The dialog's title names the printer's document: this one, not the
+    // one printed or previewed last.
+    Printer().setDocName(QString::fromStdString(documentName));
+    auto* dialog = new QPrintPreviewDialog(&Printer(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [paint](QPrinter* printer) {
@@ -97,8 +109,8 @@ QPrintPreviewDialog* CPrintService::MakePreview(QWidget* parent, std::function<v
 
 void CPrintService::PrintSetup(QWidget* parent)
 {
-    m_prompts.SetUpPrinter(parent, *m_printer);
-    m_printer->setResolution(kResolution);
+    m_prompts.SetUpPrinter(parent, Printer());
+    Printer().setResolution(kResolution);
 }
 
 namespace {
@@ -129,19 +141,19 @@ std::optional<Drawing> CPrintService::MakeDrawing(QWidget* parent, const Drawing
 
 bool CPrintService::PrintDrawing(QWidget* parent, const DrawingMaker& make, const std::string& documentName)
 {
-    m_printer->setResolution(kResolution);
-    const std::optional<Drawing> before = MakeDrawing(parent, make, *m_printer);
+    Printer().setResolution(kResolution);
+    const std::optional<Drawing> before = MakeDrawing(parent, make, Printer());
     if (!before)
         return false;
     const int pageCount = static_cast<int>(before->pages.size());
-    m_printer->setFromTo(1, pageCount);
-    if (!m_prompts.ChoosePrinter(parent, *m_printer))
+    Printer().setFromTo(1, pageCount);
+    if (!m_prompts.ChoosePrinter(parent, Printer()))
         return false;
     // The dialog may have chosen other paper.
-    const std::optional<Drawing> drawing = MakeDrawing(parent, make, *m_printer);
+    const std::optional<Drawing> drawing = MakeDrawing(parent, make, Printer());
     if (!drawing)
         return false;
-    QPrinter& printer = *m_printer;
+    QPrinter& printer = Printer();
     const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
     const int to = printer.toPage() > 0 ? printer.toPage() : static_cast<int>(drawing->pages.size());
     return PaintOnPrinter(
@@ -152,11 +164,12 @@ bool CPrintService::PrintDrawing(QWidget* parent, const DrawingMaker& make, cons
         documentName);
 }
 
-QPrintPreviewDialog* CPrintService::OpenDrawingPreview(QWidget* parent, const DrawingMaker& make)
+QPrintPreviewDialog* CPrintService::OpenDrawingPreview(QWidget* parent, const DrawingMaker& make,
+                                                       const std::string& documentName)
 {
-    if (!MakeDrawing(parent, make, *m_printer))
+    if (!MakeDrawing(parent, make, Printer()))
         return nullptr;
-    return MakePreview(parent, [make](QPrinter* printer) {
+    return MakePreview(parent, documentName, [make](QPrinter* printer) {
         QPainter painter(printer);
         try {
             const Drawing drawing = make(printer->pageLayout());

@@ -14,7 +14,8 @@ class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
 
-// Draws page 1 of a document's report; the painter is on the printer.
+// Draws a window's pages (the report's, the plots' one page); the painter is
+// on the printer.
 using PagePainter = std::function<void(QPainter&)>;
 // Makes a drawing of as many pages as it needs for the printer's paper; may
 // throw a std::exception whose what() tells the user why it cannot.
@@ -23,7 +24,8 @@ using DrawingMaker = std::function<Drawing(const QPageLayout&)>;
 // The application's printer and its print, direct print, preview and setup
 // commands. The printer works at 300 dots per inch, the resolution the
 // report's printed layout is made for (Qt's high resolution would be 1200).
-// Every print is one page: the report's page 1.
+// The report prints on as many pages as it takes; the page range chosen in
+// the print dialog is the painter's to honour.
 class CPrintService {
 public:
     static constexpr int kResolution = 300;
@@ -31,7 +33,10 @@ public:
     explicit CPrintService(CUserPrompts& prompts);
     ~CPrintService();
 
-    QPrinter& Printer() { return *m_printer; }
+    // The printer, made on first use (never at start-up).
+    QPrinter& Printer();
+    // Whether the printer has been made.
+    bool HasPrinter() const { return m_printer != nullptr; }
 
     // How many pages the preview shows at once (0: never chosen yet).
     int PreviewPages() const { return m_previewPages; }
@@ -43,8 +48,9 @@ public:
     bool PrintDirect(QWidget* parent, const PagePainter& paint, const std::string& documentName,
                      const std::string& printerName = {});
     // Opens the preview, modal over the application, and returns at once;
-    // the dialog deletes itself when closed and keeps its page count.
-    QPrintPreviewDialog* OpenPreview(QWidget* parent, const PagePainter& paint);
+    // the dialog deletes itself when closed and keeps its page count. Its
+    // title names the document and window previewed.
+    QPrintPreviewDialog* OpenPreview(QWidget* parent, const PagePainter& paint, const std::string& documentName);
     void PrintSetup(QWidget* parent);
 
     // A drawing of many pages (the blade template), made for the paper the
@@ -53,7 +59,8 @@ public:
     bool PrintDrawing(QWidget* parent, const DrawingMaker& make, const std::string& documentName);
     // Its preview, made afresh whenever the preview's paper changes. Null,
     // after the message, when the drawing cannot be made.
-    QPrintPreviewDialog* OpenDrawingPreview(QWidget* parent, const DrawingMaker& make);
+    QPrintPreviewDialog* OpenDrawingPreview(QWidget* parent, const DrawingMaker& make,
+                                            const std::string& documentName);
 
     // Draws the page on printer: false, after the message, when printing
     // cannot start there.
@@ -62,7 +69,8 @@ public:
 private:
     // Resolution and name, the no-printer check, then paint between begin and end.
     bool PaintOnPrinter(QWidget* parent, QPrinter& printer, const PagePainter& paint, const std::string& documentName);
-    QPrintPreviewDialog* MakePreview(QWidget* parent, std::function<void(QPrinter*)> paint);
+    QPrintPreviewDialog* MakePreview(QWidget* parent, const std::string& documentName,
+                                     std::function<void(QPrinter*)> paint);
     std::optional<Drawing> MakeDrawing(QWidget* parent, const DrawingMaker& make, const QPrinter& printer);
 
     CUserPrompts& m_prompts;

@@ -40,6 +40,13 @@ Drawing BuildTemplateForPaper(const CTavrinDoc& document, const QPageLayout& lay
     return BuildBladeTemplate(document, options);
 }
 
+Drawing BuildTemplateForPaper(const TemplateBlade& blade, const QPageLayout& layout)
+{
+    BladeTemplateOptions options;
+    options.page = TemplatePageFormat(layout);
+    return BuildBladeTemplate(blade, options);
+}
+
 void PaintDrawingPages(QPainter& painter, QPagedPaintDevice& device, const Drawing& drawing,
                        double pixelsPerMm, QPointF paperOffset, int from, int to)
 {

@@ -48,4 +48,8 @@ enum class CommandId : int {
     FileExportTemplatePdf = 32803,
     FileExportTemplateSvg = 32804,
     ViewPerformance = 32810,  // the performance window
+    ViewOptimumBlade = 32811,  // the optimum-blade window
+    FileExportOptimumCsv = 32812,
+    FileExportOptimumTemplatePdf = 32813,
+    FileExportOptimumTemplateSvg = 32814,
 };

@@ -3,6 +3,7 @@
 #include "document/TavrinDoc.h"
 #include "ui/blade/BladeView.h"
 #include "ui/exports/ExportCommands.h"
+#include "ui/optimum/OptimumView.h"
 #include "ui/performance/PerformanceView.h"
 #include "ui/report/TavrinView.h"
 #include "ui/shell/ChildFrame.h"
@@ -39,6 +40,9 @@ const std::vector<Command>& Commands()
         // The report, the blade template or the performance plots: what the active window prints.
         {CommandId::FilePrint, "&Print...\tCtrl+P", {"Ctrl+P"}, "Print the active document", "Print",
          Enabling::WithDocument, [](T t) { t.frame.ActiveChild()->ChildView()->OnFilePrint(); }},
+        // Printing without the print dialog, as a print from the command line does; in no menu.
+        {CommandId::FilePrintDirect, {}, {}, "Print the active document", "Print", Enabling::WithReportView,
+         [](T t) { t.reportView->OnFilePrintDirect(); }},
         {CommandId::FilePrintPreview, "Print Pre&view", {}, "Display full pages", "Print Preview",
          Enabling::WithDocument, [](T t) { t.frame.ActiveChild()->ChildView()->OnFilePrintPreview(); }},
         // The recent files show and enable themselves as the list fills.
@@ -116,6 +120,21 @@ const std::vector<Command>& Commands()
          [](T t) {
              t.frame.OpenWindow(new CPerformanceView(*t.document, t.frame.Printing(), t.frame.Prompts()));
          }},
+        {CommandId::ViewOptimumBlade, "&Optimum Blade", {},
+         "Show the optimum blade that gives the drag at the design point beside the report's blade",
+         "Optimum Blade", Enabling::WithDocument,
+         [](T t) { t.frame.OpenWindow(new COptimumView(*t.document, t.frame.Printing(), t.frame.Prompts())); }},
+        {CommandId::FileExportOptimumCsv, "Export Optimum Blade (CSV)...", {},
+         "Write the optimum blade's stations to a CSV file", "Export Optimum Blade", Enabling::WithDocument,
+         [](T t) { ExportOptimumCsv(t.frame.DialogParent(), t.frame.Prompts(), *t.document); }},
+        {CommandId::FileExportOptimumTemplatePdf, "Export Optimum Blade Template (PDF)...", {},
+         "Write the optimum blade's full-size template to a PDF file", "Export Optimum Blade Template",
+         Enabling::WithDocument,
+         [](T t) { ExportOptimumTemplatePdf(t.frame.DialogParent(), t.frame.Prompts(), t.frame.Printing(), *t.document); }},
+        {CommandId::FileExportOptimumTemplateSvg, "Export Optimum Blade Template (SVG)...", {},
+         "Write the optimum blade's full-size template to an SVG file", "Export Optimum Blade Template",
+         Enabling::WithDocument,
+         [](T t) { ExportOptimumTemplateSvg(t.frame.DialogParent(), t.frame.Prompts(), t.frame.Printing(), *t.document); }},
     };
     return table;
 }
@@ -153,7 +172,9 @@ const std::vector<MenuPopup>& DocumentMenu()
         {"&File",
          {Cmd(CommandId::FileNew), Cmd(CommandId::FileOpen), Cmd(CommandId::FileClose), Cmd(CommandId::FileSaveAs),
           Cmd(CommandId::FileExportStationsCsv), Cmd(CommandId::FileExportReportPdf),
-          Cmd(CommandId::FileExportTemplatePdf), Cmd(CommandId::FileExportTemplateSvg), Sep(),
+          Cmd(CommandId::FileExportTemplatePdf), Cmd(CommandId::FileExportTemplateSvg),
+          Cmd(CommandId::FileExportOptimumCsv), Cmd(CommandId::FileExportOptimumTemplatePdf),
+          Cmd(CommandId::FileExportOptimumTemplateSvg), Sep(),
           Cmd(CommandId::FilePrint), Cmd(CommandId::FilePrintPreview), Cmd(CommandId::FilePrintSetup), Sep(),
           Recent(), Sep(), Cmd(CommandId::AppExit)}},
         {"&Edit",
@@ -161,7 +182,7 @@ const std::vector<MenuPopup>& DocumentMenu()
           Cmd(CommandId::EditPaste)}},
         {"&View",
          {Cmd(CommandId::ViewToolbar), Cmd(CommandId::ViewStatusBar), Cmd(CommandId::ViewBladePlots),
-          Cmd(CommandId::ViewPerformance)}},
+          Cmd(CommandId::ViewPerformance), Cmd(CommandId::ViewOptimumBlade)}},
         {res::kWindowMenuTitle,
          {Cmd(CommandId::WindowNew), Cmd(CommandId::WindowCascade), Cmd(CommandId::WindowTileHorz),
           Cmd(CommandId::WindowArrange)}},

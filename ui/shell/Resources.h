@@ -11,7 +11,6 @@ namespace res {
 inline constexpr std::string_view kAppName = "Tavra";          // message box captions
 inline constexpr std::string_view kMainFrameTitle = "tavrin";  // the main window's title
 inline constexpr std::string_view kDocName = "Tavras";         // "Tavras1", "Tavras2", ...
-inline constexpr std::string_view kDefaultExtension = ".tvr";
 inline constexpr std::string_view kFilterCaseFiles = "Tavra (*.tvr)";
 // Every file: on this platform "*.*" would hide names without a dot.
 inline constexpr std::string_view kFilterAllFiles = "All Files (*)";
@@ -52,6 +51,9 @@ inline constexpr std::string_view kExportStationsTitle = "Export Stations (CSV)"
 inline constexpr std::string_view kExportReportTitle = "Export Report (PDF)";
 inline constexpr std::string_view kExportTemplatePdfTitle = "Export Blade Template (PDF)";
 inline constexpr std::string_view kExportTemplateSvgTitle = "Export Blade Template (SVG)";
+inline constexpr std::string_view kExportOptimumCsvTitle = "Export Optimum Blade (CSV)";
+inline constexpr std::string_view kExportOptimumTemplatePdfTitle = "Export Optimum Blade Template (PDF)";
+inline constexpr std::string_view kExportOptimumTemplateSvgTitle = "Export Optimum Blade Template (SVG)";
 inline constexpr std::string_view kFilterCsv = "CSV (*.csv)";
 inline constexpr std::string_view kFilterPdf = "PDF (*.pdf)";
 inline constexpr std::string_view kFilterSvg = "SVG (*.svg)";
