@@ -1,5 +1,6 @@
 #include "ui/exports/ExportCommands.h"
 
+#include "document/CaseFileName.h"
 #include "document/TavrinDoc.h"
 #include "drawing/SvgWriter.h"
 #include "export/OptimumExports.h"
@@ -9,8 +10,7 @@
 #include "ui/printing/PainterDC.h"
 #include "ui/printing/PrintService.h"
 #include "ui/printing/TemplatePrinting.h"
-#include "ui/report/ReportDrawing.h"
-#include "ui/shell/DocManager.h"
+#include "ui/report/ReportPages.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/UserPrompts.h"
 
@@ -75,7 +75,7 @@ bool ExportToFile(QWidget* parent, CUserPrompts& prompts, std::string_view title
 
 std::string ProposedExportName(const CTavrinDoc& document, const std::string& ending)
 {
-    std::filesystem::path name(CDocManager::ProposedFileName(document));
+    std::filesystem::path name(ProposedCaseFileName(document));
     name.replace_extension();
     return name.string() + ending;
 }
@@ -102,9 +102,8 @@ bool ExportReportPdf(QWidget* parent, CUserPrompts& prompts, CPrintService& prin
                           writer.setResolution(CPrintService::kResolution);
                           writer.setPageLayout(layout);
                           QPainter painter(&writer);
-                          // As CTavrinView::OnPrint draws page 1 on the printer.
-                          CPainterDC dc(painter, true);
-                          DrawReport(dc, document);
+                          // Every page, as CTavrinView::OnPrint draws them on the printer.
+                          PaintReportPages(painter, document);
                       }
                       return ToBytes(bytes);
                   });
