@@ -58,7 +58,8 @@ private slots:
     void menuItemsInEachState()
     {
         AppFixture fixture;
-        const QStringList file129 = {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "Save &As...",
+        const QStringList file129 = {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Import Propeller...", "&Close",
+                                     "Save &As...",
                                      "Export Stations (CSV)...", "Export Report (PDF)...",
                                      "Export Blade Template (PDF)...", "Export Blade Template (SVG)...",
                                      "Export Optimum Blade (CSV)...", "Export Optimum Blade Template (PDF)...",
@@ -86,8 +87,8 @@ private slots:
         QVERIFY(fixture.ChildTitles().isEmpty());
         QCOMPARE(fixture.MenuTitles(), kNoDocumentMenuTitles);
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&File")),
-                 (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "", "P&rint Setup...", "", "Recent File", "",
-                              "E&xit"}));
+                 (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Import Propeller...", "", "P&rint Setup...", "",
+                              "Recent File", "", "E&xit"}));
         QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin"));
         QCOMPARE(fixture.Frame().menuBar()->actions().size(), 3);
 

@@ -52,4 +52,5 @@ enum class CommandId : int {
     FileExportOptimumCsv = 32812,
     FileExportOptimumTemplatePdf = 32813,
     FileExportOptimumTemplateSvg = 32814,
+    FileImportPropeller = 32820,  // a propeller from its geometry and polar files
 };

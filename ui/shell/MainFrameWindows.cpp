@@ -23,7 +23,12 @@ constexpr int kCascadePositions = 8;
 
 CChildFrame* CMainFrame::ActiveChild() const
 {
-    auto* current = qobject_cast<CChildFrame*>(m_mdiArea != nullptr ? m_mdiArea->currentSubWindow() : nullptr);
+    QMdiSubWindow* currentWindow = m_mdiArea != nullptr ? m_mdiArea->currentSubWindow() : nullptr;
+    auto* current = qobject_cast<CChildFrame*>(currentWindow);
+    // A window of no case document (an imported propeller's) is active:
+    // no document is.
+    if (currentWindow != nullptr && current == nullptr)
+        return nullptr;
     // Membership first: a pointer that is not listed may be a window being deleted.
     const auto isOpen = [this](CChildFrame* child) {
         return child != nullptr && std::find(m_children.begin(), m_children.end(), child) != m_children.end() &&
