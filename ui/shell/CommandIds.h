@@ -31,6 +31,7 @@ enum class CommandId : int {
     WindowArrange = 0xE131,
     WindowCascade = 0xE132,
     WindowTileHorz = 0xE133,
+    WindowCloseChild = 0xE134,  // Ctrl+F4: closes the active child window
 
     AppAbout = 0xE140,
     AppExit = 0xE141,
