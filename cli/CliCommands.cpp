@@ -25,9 +25,6 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
-
-// A document with the case of the file, or the default case without one.
 std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
 {
     auto document = std::make_unique<CTavrinDoc>();
@@ -40,6 +37,8 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
     }
     return document;
 }
+
+namespace {
 
 void WriteFile(const std::string& path, std::string_view bytes)
 {

@@ -3,9 +3,11 @@
 #include "cli/NewCase.h"
 #include "drawing/PageFormat.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+class CTavrinDoc;
 struct InputFieldInfo;
 
 // The tool's exit statuses.
@@ -24,6 +26,10 @@ public:
     }
     ExitStatus m_status;
 };
+
+// A document with the case of the file, or the default case without one;
+// CliError when the file cannot be opened.
+std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 
 // The commands. Each writes its result to the standard output (or to
 // outputPath where it has one), throws CliError on failure and returns the

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "solid/BladeDescription.h"
+#include "solid/SolidOptions.h"
+
+#include <memory>
+
+class TopoDS_Shape;
+
+// The whole propeller as one closed solid, in mm: the axis is z, the flight
+// direction +z, the hub centred on z = 0 and the first blade along +x.
+class CPropellerSolid {
+public:
+    explicit CPropellerSolid(const TopoDS_Shape& shape);
+    ~CPropellerSolid();
+    CPropellerSolid(CPropellerSolid&&) noexcept;
+    CPropellerSolid& operator=(CPropellerSolid&&) noexcept;
+
+    const TopoDS_Shape& Shape() const { return *m_shape; }
+    double Volume() const;  // mm^3
+
+    // Gives the shape's faces a triangulation within tolerance (mm) of the
+    // surface, the one every mesh and STL of it is made from; a second call
+    // with the same tolerance keeps it.
+    void Tessellate(double tolerance) const;
+
+private:
+    std::unique_ptr<TopoDS_Shape> m_shape;
+    mutable double m_tolerance = 0.0;
+};
+
+// The propeller of blades blades of the given blade, with the options' hub
+// and sections: the blade lofted smoothly through its stations' sections
+// (each in the plane at its radius, square to the blade's reference line,
+// chord and blade angle as the station gives them), starting inside the hub
+// and trimmed at the tip radius; the blades fused with the hub into one
+// solid. Throws CSolidModelError, naming the value, when a size cannot make
+// a propeller or the kernel cannot make a valid single solid of it.
+CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blades,
+                                    const SolidOptions& options);
