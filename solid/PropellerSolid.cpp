@@ -1,6 +1,7 @@
 #include "solid/PropellerSolid.h"
 
 #include "solid/SectionOutline.h"
+#include "solid/KernelMessages.h"
 #include "solid/SolidError.h"
 
 #include <BRepAlgoAPI_Common.hxx>
@@ -143,23 +144,42 @@ void CheckHub(const HubSize& hub, double tipRadius)
                Mm(2.0 * tipRadius) + ").");
 }
 
-// The sections the blade is lofted through: from its start inside the hub,
-// halfway between the shaft hole and the hub's rim, over the stations
-// outside it to the tip, and a little beyond, where it is trimmed.
-std::vector<BladeStationShape> LoftStations(const BladeDescription& blade, const HubSize& hub)
+}  // namespace
+
+std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const SolidOptions& options)
 {
-    const double start = 0.25 * (hub.shaft + hub.diameter);
-    std::vector<BladeStationShape> sections{StationAt(blade.stations, start)};
+    CheckBlade(blade, 1);
+    const HubSize hub = HubSizeFor(options, 2.0 * blade.tipRadius);
+    CheckHub(hub, blade.tipRadius);
+    const ThicknessTaper thickness = ThicknessOf(options);
+    for (double ratio : {thickness.root, thickness.tip})
+        if (!(ratio > 0.0 && ratio <= 0.5))
+            Refuse("A thickness ratio must be above 0 and at most 0.5 (50 %), not " +
+                   fmt::format("{:.6g}", ratio) + ".");
+
+    // The blade starts inside the hub, a little inside its rim (deep enough
+    // to join it, not so deep that wide root chords fill the hub).
+    const double start = 0.5 * hub.diameter - 0.15 * (hub.diameter - hub.shaft);
+    std::vector<BladeStationShape> stations{StationAt(blade.stations, start)};
     for (const BladeStationShape& s : blade.stations)
         if (s.radius >= start + kMinSectionGap)
-            sections.push_back(s);
-    if (sections.back().radius < blade.tipRadius - kMinSectionGap)
-        sections.push_back(StationAt(blade.stations, blade.tipRadius));
-    BladeStationShape beyond = sections.back();
+            stations.push_back(s);
+    if (stations.back().radius < blade.tipRadius - kMinSectionGap)
+        stations.push_back(StationAt(blade.stations, blade.tipRadius));
+    BladeStationShape beyond = stations.back();
     beyond.radius = blade.tipRadius + kTipOvershoot;
-    sections.push_back(beyond);
+    stations.push_back(beyond);
+
+    std::vector<LoftSection> sections;
+    for (const BladeStationShape& s : stations) {
+        const double w = std::clamp((s.radius - start) / (blade.tipRadius - start), 0.0, 1.0);
+        sections.push_back(
+            {s.radius, s.chord, s.bladeAngle, thickness.root + w * (thickness.tip - thickness.root)});
+    }
     return sections;
 }
+
+namespace {
 
 // The same parameters for every section, so that their B-splines have the
 // same knots and the loft matches them point by point: the outline's
@@ -178,7 +198,7 @@ std::vector<double> OutlineParameters(const std::vector<SectionPoint>& outline)
 // One section in its plane x = radius: the chord turned to the blade angle
 // about the stacking point, the leading edge ahead (+y, the way a right-hand
 // blade along +x turns) and forward (+z).
-TopoDS_Wire SectionWire(const BladeStationShape& station, const std::vector<SectionPoint>& outline,
+TopoDS_Wire SectionWire(const LoftSection& station, const std::vector<SectionPoint>& outline,
                         const std::vector<double>& parameters, double fractionAhead)
 {
     const double angle = station.bladeAngle * kPi / 180.0;
@@ -221,34 +241,24 @@ int CountSolids(const TopoDS_Shape& shape)
 
 TopoDS_Shape OneBlade(const BladeDescription& blade, const HubSize& hub, const SolidOptions& options)
 {
-    const ThicknessTaper thickness = ThicknessOf(options);
-    for (double ratio : {thickness.root, thickness.tip})
-        if (!(ratio > 0.0 && ratio <= 0.5))
-            Refuse("A thickness ratio must be above 0 and at most 0.5 (50 %), not " +
-                   fmt::format("{:.6g}", ratio) + ".");
     if (!(options.chordFractionAhead >= 0.0 && options.chordFractionAhead <= 1.0))
         Refuse("The part of the chord ahead of the reference line must be 0 to 1.");
-
-    const std::vector<BladeStationShape> sections = LoftStations(blade, hub);
-    const double start = sections.front().radius;
+    const std::vector<LoftSection> sections = BladeLoftSections(blade, options);
     const std::vector<double> parameters =
-        OutlineParameters(SectionOutline(options.section, thickness.root));
+        OutlineParameters(SectionOutline(options.section, sections.front().thicknessRatio));
 
     BRepOffsetAPI_ThruSections loft(Standard_True, Standard_False, 1e-6);
     loft.CheckCompatibility(Standard_False);
-    for (const BladeStationShape& s : sections) {
-        const double w = std::clamp((s.radius - start) / (blade.tipRadius - start), 0.0, 1.0);
-        const double ratio = thickness.root + w * (thickness.tip - thickness.root);
-        loft.AddWire(SectionWire(s, SectionOutline(options.section, ratio), parameters,
+    for (const LoftSection& s : sections)
+        loft.AddWire(SectionWire(s, SectionOutline(options.section, s.thicknessRatio), parameters,
                                  options.chordFractionAhead));
-    }
     loft.Build();
     if (!loft.IsDone())
         Refuse("The blade could not be lofted through its sections.");
 
     // Trim to the tip radius: the cylinder is long enough for any section.
     double reach = hub.thickness;
-    for (const BladeStationShape& s : sections)
+    for (const LoftSection& s : sections)
         reach = std::max(reach, s.chord);
     const TopoDS_Shape disc = BRepPrimAPI_MakeCylinder(
         gp_Ax2(gp_Pnt(0.0, 0.0, -2.0 * reach), gp_Dir(0.0, 0.0, 1.0)), blade.tipRadius, 4.0 * reach);
@@ -277,6 +287,7 @@ TopoDS_Shape HubWithShaftHole(const HubSize& hub)
 CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blades,
                                     const SolidOptions& options)
 {
+    KeepKernelQuiet();
     CheckBlade(blade, blades);
     const HubSize hub = HubSizeFor(options, 2.0 * blade.tipRadius);
     CheckHub(hub, blade.tipRadius);

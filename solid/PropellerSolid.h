@@ -4,6 +4,7 @@
 #include "solid/SolidOptions.h"
 
 #include <memory>
+#include <vector>
 
 class TopoDS_Shape;
 
@@ -28,6 +29,22 @@ private:
     std::unique_ptr<TopoDS_Shape> m_shape;
     mutable double m_tolerance = 0.0;
 };
+
+// One section the blade is lofted through, in the plane at its radius.
+struct LoftSection {
+    double radius = 0.0;          // mm
+    double chord = 0.0;           // mm
+    double bladeAngle = 0.0;      // deg
+    double thicknessRatio = 0.0;  // of the chord (NACA sections)
+};
+
+// The blade's sections: from its start a little inside the hub's rim (the
+// stations' values interpolated there, the first station's below it), each
+// station outside it, to the tip radius and 1 mm beyond, where the loft is
+// trimmed. The thickness tapers linearly from the start to the tip. Throws
+// CSolidModelError as BuildPropellerSolid does.
+std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade,
+                                           const SolidOptions& options);
 
 // The propeller of blades blades of the given blade, with the options' hub
 // and sections: the blade lofted smoothly through its stations' sections

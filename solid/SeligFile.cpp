@@ -15,6 +15,13 @@ constexpr std::size_t kMinPointsPerSide = 3;
 // A gap of the trailing edge smaller than this (in chords) is closed.
 constexpr double kClosedTrailingEdge = 1e-6;
 
+std::string FormatCoordinate(double value)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view Trimmed(std::string_view text)
@@ -96,12 +103,21 @@ SectionCoordinates ParseSeligText(std::string_view text, const std::string& path
                    "points run from the trailing edge over the upper side to the leading edge "
                    "and back along the lower side.");
     const double xMin = points[leading].x;
-    const double xMax = std::max(points.front().x, points.back().x);
+    const auto trailing = static_cast<std::size_t>(
+        std::max_element(points.begin(), points.end(),
+                         [](const SectionPoint& a, const SectionPoint& b) { return a.x < b.x; }) -
+        points.begin());
+    const double xMax = points[trailing].x;
     const double chord = xMax - xMin;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (points[i].x > xMax + 1e-9 * std::fabs(xMax) || !(chord > 0.0))
-            throw fail(lineOf[i], "the trailing edge (the first and the last point) must have "
-                                  "the largest x.");
+    // Both ends are the trailing edge: at the largest x, or close to it.
+    const double slack = 0.05 * chord;
+    const std::size_t shortEnd = points.front().x < xMax - slack ? 0 : points.size() - 1;
+    if (points[shortEnd].x < xMax - slack)
+        throw fail(lineOf[trailing],
+                   "this point has the largest x, " + FormatCoordinate(xMax) +
+                       ", but the first and the last point, the trailing edge, must have it "
+                       "(line " + std::to_string(lineOf[shortEnd]) + " has x " +
+                       FormatCoordinate(points[shortEnd].x) + ").");
     // The upper side first: the outline then runs counter-clockwise.
     double area = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -4,17 +4,21 @@
 #include "document/File.h"
 #include "document/FileException.h"
 #include "solid/PropellerSolid.h"
+#include "solid/KernelMessages.h"
 #include "solid/SolidError.h"
+#include "solid/SolidMesh.h"
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <STEPControl_Writer.hxx>
-#include <StlAPI_Writer.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -75,14 +79,59 @@ private:
     std::string m_path;
 };
 
-void WriteStl(const CPropellerSolid& solid, const std::string& path, double tolerance)
+void AppendUint32(std::string& bytes, std::uint32_t value)
 {
-    solid.Tessellate(tolerance);
-    StlAPI_Writer writer;
-    writer.ASCIIMode() = Standard_False;
-    if (!writer.Write(solid.Shape(), path.c_str()))
-        throw CSolidModelError("The STL could not be written from the model's mesh.");
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((value >> shift) & 0xFFu);
 }
+
+void AppendFloat(std::string& bytes, float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    AppendUint32(bytes, bits);
+}
+
+}  // namespace
+
+std::string BinaryStl(const SolidMesh& mesh)
+{
+    std::string bytes = "Tavra propeller, binary STL, mm";
+    bytes.resize(80, ' ');
+    AppendUint32(bytes, static_cast<std::uint32_t>(mesh.TriangleCount()));
+    bytes.reserve(84 + 50 * mesh.TriangleCount());
+    const auto vertex = [&](std::uint32_t index, int axis) {
+        return mesh.positions[3 * static_cast<std::size_t>(index) + static_cast<std::size_t>(axis)];
+    };
+    for (std::size_t t = 0; t < mesh.TriangleCount(); ++t) {
+        const std::uint32_t* corner = &mesh.triangles[3 * t];
+        // The normal of the vertices as written (floats), as a reader
+        // computes it; the surface's own would disagree on slivers.
+        double edge[2][3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const double origin = static_cast<double>(vertex(corner[0], axis));
+            edge[0][axis] = static_cast<double>(vertex(corner[1], axis)) - origin;
+            edge[1][axis] = static_cast<double>(vertex(corner[2], axis)) - origin;
+        }
+        double normal[3] = {edge[0][1] * edge[1][2] - edge[0][2] * edge[1][1],
+                            edge[0][2] * edge[1][0] - edge[0][0] * edge[1][2],
+                            edge[0][0] * edge[1][1] - edge[0][1] * edge[1][0]};
+        const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] +
+                                        normal[2] * normal[2]);
+        for (double& n : normal)
+            n = length > 0.0 ? n / length : 0.0;
+        for (double n : normal)
+            AppendFloat(bytes, static_cast<float>(n));
+        for (int k = 0; k < 3; ++k)
+            for (int axis = 0; axis < 3; ++axis)
+                AppendFloat(bytes, vertex(corner[k], axis));
+        bytes += '\0';
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+namespace {
 
 void WriteStep(const CPropellerSolid& solid, const std::string& path)
 {
@@ -102,13 +151,13 @@ void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, Solid
 {
     if (!(tolerance > 0.0))
         throw CSolidModelError("The mesh tolerance must be above 0 mm.");
+    KeepKernelQuiet();
     std::string bytes;
-    {
+    if (format == SolidFileFormat::stl) {
+        bytes = BinaryStl(MeshOfSolid(solid, tolerance));
+    } else {
         const CKernelOutput output(path);
-        if (format == SolidFileFormat::stl)
-            WriteStl(solid, output.Path(), tolerance);
-        else
-            WriteStep(solid, output.Path());
+        WriteStep(solid, output.Path());
         bytes = output.Bytes();
     }
     WriteFileAtomically(path, bytes);

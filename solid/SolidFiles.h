@@ -5,9 +5,10 @@
 #include <string_view>
 
 class CPropellerSolid;
+struct SolidMesh;
 
 enum class SolidFileFormat {
-    stl,   // binary STL, from the tessellation
+    stl,   // binary STL of the tessellation (MeshOfSolid)
     step,  // STEP AP214, the exact solid
 };
 
@@ -21,3 +22,9 @@ std::optional<SolidFileFormat> SolidFileFormatFor(std::string_view path);
 // model and CFileException when the file cannot be written.
 void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
                     double tolerance);
+
+// The mesh as a binary STL: an 80-byte header, the triangle count, then
+// each triangle's unit normal and corners as little-endian floats. The
+// normal is that of the corners as written, so that a reader that checks it
+// against them finds it right even on the thinnest triangle.
+std::string BinaryStl(const SolidMesh& mesh);

@@ -44,7 +44,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhatIsWrong)
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "A subcommand is required"},
         {{"print"},
-         "unknown command print; the commands are report, json, csv, new, template, sweep, analyze."},
+         "unknown command print; the commands are report, json, csv, new, template, sweep, analyze, solid."},
         {{"report", "--colour"}, "--colour"},
         {{"report", "a.tvr", "b.tvr"}, "b.tvr"},
         {{"report", "-o"}, "--output"},
