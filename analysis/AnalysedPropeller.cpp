@@ -1,5 +1,6 @@
 #include "analysis/AnalysedPropeller.h"
 
+#include "numerics/Constants.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
 
@@ -9,7 +10,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 
 bool IsFinitePositive(double value)
 {
@@ -92,8 +92,10 @@ void CheckAnalysable(const AnalysedPropeller& p)
     double previous = p.hubRadius;
     for (std::size_t i = 0; i < p.sections.size(); ++i) {
         const BladeSection& s = p.sections[i];
-        if (!std::isfinite(s.radius) || !(s.radius > p.hubRadius) || s.radius > tipRadius ||
-            s.radius < previous)
+        // With hub loss the first section may sit at the hub, where it carries no load.
+        const bool atHub = p.hubLoss && i == 0 && s.radius == p.hubRadius;
+        if (!std::isfinite(s.radius) || !(s.radius > p.hubRadius || atHub) ||
+            s.radius > tipRadius || s.radius < previous)
             throw std::invalid_argument(fmt::format(
                 "Blade section {} lies at a radius of {} m, outside the blade or inboard of the "
                 "section before it.",
@@ -116,6 +118,10 @@ void CheckAnalysable(const AnalysedPropeller& p)
             "analysed.",
             p.section.dragLiftRatio, p.section.zeroLiftAoa));
     CheckMaxLift(p.section.maxLiftCoefficient);
+    if (p.polars && !IsFinitePositive(p.kinematicViscosity))
+        throw std::invalid_argument(fmt::format(
+            "Air of kinematic viscosity {} m^2/s cannot be analysed with polars.",
+            p.kinematicViscosity));
     if (!std::isfinite(p.dragArea) || p.dragArea < 0.0)
         throw std::invalid_argument(
             fmt::format("An aircraft drag area of {} m^2 cannot be analysed.", p.dragArea));

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "analysis/SectionModel.h"
+#include "analysis/TabulatedSection.h"
 #include "propeller/StationSweep.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CPropellerCase;
@@ -27,7 +29,14 @@ struct AnalysedPropeller {
     std::uint32_t numBlades = 0;
     double diameter = 0.0;               // m; the tip radius is half of it
     double hubRadius = kHubCutoffRadius; // m, where the blade starts
-    SectionModel section;
+    SectionModel section;                // the design's section, unless `polars` is set
+    // Sections from polars instead of `section`; shared, since it is large and
+    // never changes once built.
+    std::shared_ptr<const TabulatedSection> polars;
+    double kinematicViscosity = 0.0;     // m^2/s; with polars, for each station's Reynolds number
+    // Prandtl's loss at the hub as well as at the tip. With it the first
+    // section may lie at the hub radius, where it carries no load.
+    bool hubLoss = false;
     double density = 0.0;                // kg/m^3
     double speedOfSound = 0.0;           // m/s
     double dragArea = 0.0;               // m^2, the aircraft's: drag = dynamic pressure x area

@@ -1,5 +1,7 @@
 #include "analysis/OperatingPoint.h"
 
+#include "numerics/Constants.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
 
 // First step (rad) from a guessed inflow angle in search of a bracket.
 constexpr double kFirstGuessStep = 0.002;
@@ -136,7 +137,7 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
             SolveStation(p, section, airspeed, omega, guesses.For(section.radius, helix))
                 .performance);
         const StationPerformance& s = point.stations.back();
-        if (s.converged && !s.atTip)
+        if (s.converged && !s.atTip && !s.atHub)
             guesses.Solved(section.radius, helix, s.inflowAngle);
     }
 
@@ -152,5 +153,6 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
     point.thrustCoefficient = point.thrust / (rho * n * n * (D * D * D * D));
     point.powerCoefficient = point.power / (rho * n * n * n * (D * D * D * D * D));
     point.advanceRatio = airspeed / (n * D);
+    point.warnings = WarningsOf(p, point);
     return point;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysedPropeller.h"
+#include "analysis/AnalysisWarnings.h"
 #include "analysis/StationSolver.h"
 
 #include <optional>
@@ -18,6 +19,7 @@ struct PerformancePoint {
     double powerCoefficient = 0.0;   // CP = P / (rho n^3 D^5)
     double advanceRatio = 0.0;       // J = V / (n D)
     std::vector<StationPerformance> stations;  // one per blade section, hub to tip
+    PointWarnings warnings;          // what the figures should be read with
 
     // Every station's inflow equation was solved to its tolerance.
     bool AllConverged() const;

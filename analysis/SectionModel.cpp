@@ -1,11 +1,11 @@
 #include "analysis/SectionModel.h"
 
+#include "numerics/Constants.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kQuarterPi = kPi * 0.25;
 constexpr double kHalfPi = kPi * 0.5;
 }  // namespace

@@ -1,5 +1,7 @@
 #include "analysis/StationSolver.h"
 
+#include "numerics/Constants.h"
+
 #include <boost/math/tools/toms748_solve.hpp>
 
 #include <algorithm>
@@ -11,9 +13,7 @@
 #include <optional>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = kPi * 0.5;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kTwoOverPi = 2.0 / kPi;
 
 // A section this close to the tip radius (relative) is at the tip: the sweep's
@@ -27,13 +27,17 @@ constexpr double kMinCompressibility = 1e-3;
 constexpr std::uintmax_t kMaxIterations = 200;
 constexpr int kScanPoints = 720;
 
-// What stays fixed at one section for one operating point.
+// What stays fixed at one section for one operating point; Polar is the
+// section's coefficients at its compressibility (and Reynolds number).
+template <class Polar>
 struct Section {
-    SectionAtCompressibility polar;
+    Polar polar;
     double bladeAngle;       // rad
     double advance;          // V / U
     double solidity;         // B c / (2 pi r)
     double tipExponent;      // B (R - r) / (2 r); Prandtl's exponent is this over |sin phi|
+    double hubExponent;      // B (r - r_hub) / (2 r_hub), likewise, where hub loss applies
+    bool hubLoss;
 };
 
 // The section's coefficients and loads at one inflow angle.
@@ -43,10 +47,11 @@ struct AtInflow {
     SectionCoefficients coefficients;
     double normal;      // along the axis, thrust positive
     double tangential;  // in the plane of rotation, torque positive
-    double tipLoss;     // F
+    double tipLoss;     // F, Prandtl's tip loss times his hub loss where that applies
 };
 
-AtInflow Evaluate(const Section& s, double phi)
+template <class Polar>
+AtInflow Evaluate(const Section<Polar>& s, double phi)
 {
     AtInflow e;
     e.sinPhi = std::sin(phi);
@@ -59,6 +64,8 @@ AtInflow Evaluate(const Section& s, double phi)
     const double absSin = std::fabs(e.sinPhi);
     // Flow in the plane of rotation: no tip loss (the limit of F as phi -> 0).
     e.tipLoss = absSin == 0.0 ? 1.0 : std::acos(std::exp(-(s.tipExponent / absSin))) * kTwoOverPi;
+    if (s.hubLoss && absSin != 0.0)
+        e.tipLoss *= std::acos(std::exp(-(s.hubExponent / absSin))) * kTwoOverPi;
     return e;
 }
 
@@ -84,7 +91,8 @@ double WakeInduction(double loading, double tipLoss)
 // multiplied out so that no induction appears in a denominator: with momentum,
 // 1/(1 + a) = 1 - kappa and 1/(1 - a') = 1 + kappa', where
 // kappa = solidity cn / (4 F sin^2 phi), kappa' = solidity ct / (4 F sin phi cos phi).
-double FlightResidual(const Section& s, const AtInflow& e)
+template <class Polar>
+double FlightResidual(const Section<Polar>& s, const AtInflow& e)
 {
     const double sn = e.sinPhi;
     const double F = e.tipLoss;
@@ -100,22 +108,23 @@ double FlightResidual(const Section& s, const AtInflow& e)
 
 // At rest, for phi in [-pi/2, pi/2]: an annulus's momentum thrust
 // 4 pi r rho F u|u| against the blade element's, divided by rho W^2 pi r.
-double StaticResidual(const Section& s, const AtInflow& e)
+template <class Polar>
+double StaticResidual(const Section<Polar>& s, const AtInflow& e)
 {
     return 4.0 * e.tipLoss * e.sinPhi * std::fabs(e.sinPhi) - s.solidity * e.normal;
 }
 
 // A residual that keeps its last few evaluations, so that the state at the
 // root (always one of the points evaluated last) need not be computed again.
-template <double (*Formula)(const Section&, const AtInflow&)>
+template <class Polar, bool AtRest>
 class Residual {
 public:
-    explicit Residual(const Section& section) : m_section(section) {}
+    explicit Residual(const Section<Polar>& section) : m_section(section) {}
 
     double operator()(double phi) const
     {
         const AtInflow e = Evaluate(m_section, phi);
-        const double value = Formula(m_section, e);
+        const double value = AtRest ? StaticResidual(m_section, e) : FlightResidual(m_section, e);
         Slot& slot = m_recent[m_next];
         m_next = (m_next + 1) % kKept;
         slot = {phi, e, value, true};
@@ -148,7 +157,7 @@ private:
         double value = 0.0;
         bool used = false;
     };
-    const Section& m_section;
+    const Section<Polar>& m_section;
     mutable std::array<Slot, kKept> m_recent{};
     mutable std::size_t m_next = 0;
 };
@@ -326,6 +335,79 @@ Solved SolveInflow(const Residual& f, std::optional<Bracket> bracket, double lo,
 }
 }  // namespace
 
+namespace {
+struct SolvedSection {
+    Solved solved;
+    AtInflow state;
+};
+
+template <class Polar>
+SolvedSection SolveSection(const Section<Polar>& s, double airspeed,
+                           std::optional<InflowGuess> guess)
+{
+    SolvedSection out;
+    if (airspeed > 0.0) {
+        const Residual<Polar, false> f(s);
+        std::optional<Bracket> bracket;
+        if (guess)
+            bracket = BracketNear(f, *guess, 0.0, kPi);
+        if (!bracket)
+            bracket = FlightBracket(f, std::atan(s.advance));
+        out.solved = SolveInflow(f, bracket, 0.0, kPi);
+        out.state = f.At(out.solved.phi);
+    } else {
+        const Residual<Polar, true> f(s);
+        std::optional<Bracket> bracket;
+        if (guess)
+            bracket = BracketNear(f, *guess, -kHalfPi, kHalfPi);
+        if (!bracket)
+            bracket = StaticBracket(f);
+        out.solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi);
+        out.state = f.At(out.solved.phi);
+    }
+    return out;
+}
+
+// The resultant speed from the swirl: U - v = U / (1 + kappa') = W cos(phi).
+template <class Polar>
+double ResultantSpeed(const Section<Polar>& s, const AtInflow& e, double U)
+{
+    const double absSin = std::fabs(e.sinPhi);
+    return absSin == 0.0 ? U
+                         : U / (e.cosPhi + s.solidity * e.tangential / (4.0 * e.tipLoss * absSin));
+}
+
+// The Reynolds number follows the resultant speed, which follows the solution:
+// solved again (from the last inflow angle) until the Reynolds number it was
+// solved at agrees with the one it gives to this much in its logarithm.
+constexpr double kReynoldsLogTolerance = 0.005;
+constexpr int kMaxReynoldsPasses = 4;
+
+template <class Polar>
+void Report(StationFlow& flow, const Section<Polar>& s, const SolvedSection& solved,
+            const AnalysedPropeller& p, const BladeSection& section, double U)
+{
+    StationPerformance& out = flow.performance;
+    const AtInflow& e = solved.state;
+    const double phi = solved.solved.phi;
+    out.converged = solved.solved.converged;
+    out.inflowAngle = phi;
+    out.angleOfAttack = section.bladeAngle - phi;
+    out.liftCoefficient = e.coefficients.lift;
+    out.dragCoefficient = e.coefficients.drag;
+    out.tipLossFactor = e.tipLoss;
+
+    const double W = ResultantSpeed(s, e, U);
+    flow.axialVelocity = W * e.sinPhi;
+    flow.tangentialVelocity = W * e.cosPhi;
+
+    const double B = static_cast<double>(p.numBlades);
+    const double perSpan = 0.5 * p.density * W * W * B * section.chord;
+    out.thrustPerSpan = perSpan * e.normal;
+    out.torquePerSpan = perSpan * e.tangential * section.radius;
+}
+}  // namespace
+
 StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section, double airspeed,
                          double angularSpeed, std::optional<InflowGuess> guess)
 {
@@ -343,60 +425,55 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
     const double helixSpeed = std::sqrt(V * V + U * U);
     out.mach = helixSpeed / p.speedOfSound;
     const double M = out.mach;
-    const double beta = M < 1.0 ? std::sqrt(1.0 - M * M) : std::sqrt(M * M - 1.0);
 
-    if (tipRadius - r <= kTipTolerance * tipRadius) {
-        out.atTip = true;
+    const bool atHub = p.hubLoss && r <= p.hubRadius * (1.0 + kTipTolerance);
+    if (tipRadius - r <= kTipTolerance * tipRadius || atHub) {
+        out.atTip = !atHub;
+        out.atHub = atHub;
         out.converged = true;
-        out.inflowAngle = section.bladeAngle - p.section.zeroLiftAoa;
-        out.angleOfAttack = p.section.zeroLiftAoa;
+        if (p.polars) {
+            // No load, no induction: the flow meets the section at the helix angle.
+            const double helix = std::atan2(V, U);
+            out.inflowAngle = helix;
+            out.angleOfAttack = section.bladeAngle - helix;
+            out.reynolds = section.chord * helixSpeed / p.kinematicViscosity;
+        } else {
+            out.inflowAngle = section.bladeAngle - p.section.zeroLiftAoa;
+            out.angleOfAttack = p.section.zeroLiftAoa;
+        }
         return flow;
     }
 
-    const Section s{SectionAtCompressibility(p.section, std::max(beta, kMinCompressibility)),
-                    section.bladeAngle, V / U, B * section.chord / (kTwoPi * r),
-                    B * (tipRadius - r) / (r + r)};
+    const double solidity = B * section.chord / (kTwoPi * r);
+    const double tipExponent = B * (tipRadius - r) / (r + r);
+    const double hubExponent =
+        p.hubLoss && p.hubRadius > 0.0 ? B * (r - p.hubRadius) / (p.hubRadius + p.hubRadius) : 0.0;
 
-    Solved solved;
-    AtInflow e;
-    if (V > 0.0) {
-        const Residual<FlightResidual> f(s);
-        std::optional<Bracket> bracket;
-        if (guess)
-            bracket = BracketNear(f, *guess, 0.0, kPi);
-        if (!bracket)
-            bracket = FlightBracket(f, std::atan(s.advance));
-        solved = SolveInflow(f, bracket, 0.0, kPi);
-        e = f.At(solved.phi);
-    } else {
-        const Residual<StaticResidual> f(s);
-        std::optional<Bracket> bracket;
-        if (guess)
-            bracket = BracketNear(f, *guess, -kHalfPi, kHalfPi);
-        if (!bracket)
-            bracket = StaticBracket(f);
-        solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi);
-        e = f.At(solved.phi);
+    if (!p.polars) {
+        const double beta = M < 1.0 ? std::sqrt(1.0 - M * M) : std::sqrt(M * M - 1.0);
+        const Section<SectionAtCompressibility> s{
+            SectionAtCompressibility(p.section, std::max(beta, kMinCompressibility)),
+            section.bladeAngle, V / U, solidity, tipExponent, hubExponent, p.hubLoss};
+        Report(flow, s, SolveSection(s, V, guess), p, section, U);
+        return flow;
     }
-    const double phi = solved.phi;
-    out.converged = solved.converged;
 
-    out.inflowAngle = phi;
-    out.angleOfAttack = section.bladeAngle - phi;
-    out.liftCoefficient = e.coefficients.lift;
-    out.dragCoefficient = e.coefficients.drag;
-    out.tipLossFactor = e.tipLoss;
-
-    // The resultant speed from the swirl: U - v = U / (1 + kappa') = W cos(phi).
-    const double absSin = std::fabs(e.sinPhi);
-    const double W =
-        absSin == 0.0 ? U
-                      : U / (e.cosPhi + s.solidity * e.tangential / (4.0 * e.tipLoss * absSin));
-    flow.axialVelocity = W * e.sinPhi;
-    flow.tangentialVelocity = W * e.cosPhi;
-
-    const double perSpan = 0.5 * p.density * W * W * B * section.chord;
-    out.thrustPerSpan = perSpan * e.normal;
-    out.torquePerSpan = perSpan * e.tangential * r;
-    return flow;
+    double reynolds = section.chord * helixSpeed / p.kinematicViscosity;
+    for (int pass = 1;; ++pass) {
+        const Section<TabulatedSectionAt> s{TabulatedSectionAt(*p.polars, reynolds, M),
+                                            section.bladeAngle, V / U, solidity,
+                                            tipExponent, hubExponent, p.hubLoss};
+        const SolvedSection solved = SolveSection(s, V, guess);
+        const double W = ResultantSpeed(s, solved.state, U);
+        const double next = section.chord * W / p.kinematicViscosity;
+        const bool settled = !(std::fabs(std::log(next / reynolds)) > kReynoldsLogTolerance);
+        if (settled || pass == kMaxReynoldsPasses || !solved.solved.converged) {
+            Report(flow, s, solved, p, section, U);
+            out.reynolds = reynolds;
+            out.reynoldsRange = s.polar.Range();
+            return flow;
+        }
+        reynolds = next;
+        guess = InflowGuess{solved.solved.phi, 1e-3};
+    }
 }

@@ -16,6 +16,9 @@ struct StationPerformance {
     double thrustPerSpan = 0.0;     // N/m, all blades together
     double torquePerSpan = 0.0;     // N m/m, all blades together
     bool atTip = false;             // at the tip radius, where the blade carries no load
+    bool atHub = false;             // at the hub radius with hub loss: no load either
+    double reynolds = 0.0;          // with polars: chord x resultant speed / kinematic viscosity
+    ReynoldsRange reynoldsRange = ReynoldsRange::Inside;  // against the polars' range
     bool converged = false;         // the inflow equation was solved to its tolerance
 };
 

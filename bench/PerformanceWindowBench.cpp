@@ -3,11 +3,11 @@
 // the same recompute with the report alone, and a repaint of the window,
 // which must not analyse again. Runs in tavra_ui_bench's offscreen setting.
 #include "document/TavrinDoc.h"
-#include "ui/ChildFrame.h"
-#include "ui/MainFrame.h"
-#include "ui/PerformanceView.h"
-#include "ui/QtUserPrompts.h"
-#include "ui/TavrinApp.h"
+#include "ui/performance/PerformanceView.h"
+#include "ui/shell/ChildFrame.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ void RecomputeAndPaint(benchmark::State& state, bool withPerformanceWindow)
     app.InitInstance();
     CTavrinDoc* document = app.MainFrame()->ActiveDocument();
     if (withPerformanceWindow)
-        app.MainFrame()->CreatePerformanceFrame(*document);
+        app.MainFrame()->OnCommand(CommandId::ViewPerformance);  // on the active document
     QCoreApplication::processEvents();
     for (auto _ : state) {
         document->Recompute();
@@ -48,7 +48,7 @@ void BM_RepaintPerformanceWindow(benchmark::State& state)
     CQtUserPrompts prompts;
     CTavrinApp app({}, prompts);
     app.InitInstance();
-    app.MainFrame()->CreatePerformanceFrame(*app.MainFrame()->ActiveDocument());
+    app.MainFrame()->OnCommand(CommandId::ViewPerformance);
     auto* view = dynamic_cast<CPerformanceView*>(app.MainFrame()->ActiveChild()->ChildView());
     QCoreApplication::processEvents();
     const std::size_t analyses = view->AnalysisCount();

@@ -3,12 +3,12 @@
 // into an image. Runs on Qt's offscreen platform unless another is chosen,
 // with settings and working directory in a temporary folder.
 #include "document/TavrinDoc.h"
-#include "ui/MainFrame.h"
-#include "ui/PainterDC.h"
-#include "ui/QtUserPrompts.h"
-#include "ui/ReportDrawing.h"
-#include "ui/TavrinApp.h"
-#include "ui/TavrinView.h"
+#include "ui/printing/PainterDC.h"
+#include "ui/report/ReportDrawing.h"
+#include "ui/report/TavrinView.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <benchmark/benchmark.h>
 

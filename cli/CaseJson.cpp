@@ -1,7 +1,7 @@
 #include "cli/CaseJson.h"
 
 #include "document/TavrinDoc.h"
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 
 nlohmann::ordered_json CaseJson(const CTavrinDoc& document)
 {

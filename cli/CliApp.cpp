@@ -1,5 +1,6 @@
 #include "cli/CliApp.h"
 
+#include "cli/AnalyzeCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
 #include "cli/SolidCommand.h"
@@ -10,10 +11,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifndef TAVRA_VERSION
 #define TAVRA_VERSION "unknown"
@@ -53,12 +58,27 @@ std::string InputHelp(const InputOption& option)
 }
 
 constexpr const char* kCaseHelp = "case file (.tvr); without one, the default case";
+constexpr const char* kBladeHelp =
+    "the blade: design, the report's (the default), or optimum, the minimum-induced-loss blade "
+    "that gives the drag at the design point";
 
 // A file name given on the command line must name something: an empty one
 // is refused as a usage error, never read as "none given".
 const CLI::Validator kFileName(
     [](const std::string& text) {
         return text.empty() ? std::string("the file name is empty") : std::string();
+    },
+    "");
+
+// A file to write, given after -o: also not one that looks like an option
+// ("-o -- x" would otherwise write a file named "--").
+const CLI::Validator kOutputFileName(
+    [](const std::string& text) {
+        if (text.empty())
+            return std::string("the file name is empty");
+        if (text.front() == '-')
+            return "the file name " + text + " starts with '-'; write ./" + text + " to mean a file of that name";
+        return std::string();
     },
     "");
 
@@ -98,7 +118,7 @@ void AddReport(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE")
-        ->check(kFileName);
+        ->check(kOutputFileName);
     command->callback(
         [args, &run] { run = [args] { return ReportCommand(args->casePath, args->outputPath); }; });
 }
@@ -124,30 +144,33 @@ void AddCsv(CLI::App& app, Runner& run)
 void AddTemplate(CLI::App& app, Runner& run)
 {
     struct Arguments {
-        std::string casePath, outputPath, page = "210x297", margin = "10";
+        std::string casePath, outputPath, page = "210x297", margin = "10", blade = "design";
     };
     auto args = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand(
         "template", "Writes the full-size (1:1) blade template of a case as SVG: planform, "
                     "carving-block views and station table on as many pages as it needs, "
                     "each with a 100 mm scale bar.");
-    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
-        ->type_name("FILE.svg");
+        ->type_name("FILE.svg")
+        ->check(kOutputFileName);
     command->add_option("--page", args->page, "paper size in mm, width x height")
         ->type_name("WIDTHxHEIGHT")
         ->capture_default_str();
     command->add_option("--margin", args->margin, "margin kept clear on every side, in mm")
         ->type_name("MM")
         ->capture_default_str();
+    command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
     command->callback([args, &run] {
         run = [args] {
             const TemplatePageResult page = ReadTemplatePage(args->page, args->margin);
             if (!page.page)
                 throw CliError(kExitRefused, page.message);
-            return TemplateCommand(args->casePath, args->outputPath, *page.page);
+            return TemplateCommand(args->casePath, args->outputPath, *page.page,
+                                   ReadBladeChoice(args->blade));
         };
     });
 }
@@ -232,27 +255,112 @@ void AddAnalyze(CLI::App& app, Runner& run)
     auto args = std::make_shared<AnalyzeArguments>();
     CLI::App* command = app.add_subcommand(
         "analyze",
-        "Analyses how the designed blade performs off its design point and writes, as CSV, "
+        "Analyses how the designed blade, or a blade from a geometry file, performs off its "
+        "design point and writes, as CSV, "
         "airspeed_m_s, engine_speed_hz, advance_ratio, thrust_n, aircraft_drag_n, "
         "thrust_to_drag, torque_nm, power_w, efficiency, thrust_coefficient, "
-        "power_coefficient and converged (1 when every station was solved). Without "
+        "power_coefficient, converged (1 when every station was solved) and warnings. Without "
         "--speed or --engine-speed: airspeed from 0 to 1.5 times the design airspeed at the "
         "design engine speed, then engine speed from half to 1.5 times the design at the "
         "design airspeed; with one, its values at the other's design value; with both, "
-        "every airspeed at every engine speed.");
+        "every airspeed at every engine speed. A blade from --geometry (a UIUC table, a "
+        ".PE0 file or a blade CSV) needs --diameter, --blades, its engine speeds and at "
+        "least one --polar; it is analysed at rest unless airspeeds are given.");
     command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
+    command->add_option("--geometry", args->geometryPath,
+                        "blade geometry file analysed instead of the case's blade")
+        ->type_name("FILE")
+        ->check(kFileName);
+    command->add_option("--diameter", args->diameter, "diameter of the blade from --geometry, mm")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->add_option("--blades", args->blades, "number of blades of --geometry")
+        ->type_name("N")
+        ->check(kNumberGiven);
+    command->add_option("--hub", args->hub,
+                        "radius where the blade from --geometry starts, mm; its first station "
+                        "unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->add_option("--polar", args->polarPaths,
+                        "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
+                        "replaces the design's section")
+        ->type_name("FILE")
+        ->check(kFileName);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
+    command->add_option("--advance-ratio", args->advanceRatios,
+                        "airspeeds as advance ratios J = V/(n D), instead of --speed")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
     command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
+    command->add_option("--rpm", args->rpms, "engine speeds, rev/min, instead of --engine-speed")
+        ->type_name("FROM:TO:STEP")
+        ->check(kNumberGiven);
+    command->add_option("--temperature", args->temperature, "air temperature, degrees C")
+        ->type_name("C")
+        ->check(kNumberGiven);
+    command->add_option("--pressure-altitude", args->pressureAltitude,
+                        "pressure altitude of the air, km")
+        ->type_name("KM")
+        ->check(kNumberGiven);
+    command->add_option("--humidity", args->humidity, "relative humidity of the air, percent")
+        ->type_name("PCT")
+        ->check(kNumberGiven);
     command->add_option("--max-lift", args->maxLift,
-                        "largest lift coefficient of the blade's sections, above 0; 1.2 "
+                        "largest lift coefficient of the design's section, above 0; 1.2 "
                         "unless given")
         ->type_name("CL")
         ->check(kNumberGiven);
-    command->callback([args, &run] { run = [args] { return AnalyzeCommand(*args); }; });
+    auto blade = std::make_shared<std::string>("design");
+    command->add_option("--blade", *blade, kBladeHelp)->type_name("design|optimum");
+    command->callback([args, blade, &run] {
+        run = [args, blade] {
+            args->blade = ReadBladeChoice(*blade);
+            return AnalyzeCommand(*args);
+        };
+    });
+}
+
+void AddOptimum(CLI::App& app, Runner& run)
+{
+    struct Arguments {
+        std::string casePath, outputPath;
+        std::vector<std::string> polars;
+    };
+    auto args = std::make_shared<Arguments>();
+    CLI::App* command = app.add_subcommand(
+        "optimum",
+        "Writes the case's optimum blade as CSV: the minimum-induced-loss blade (Adkins and "
+        "Liebeck) that gives the aircraft's drag as thrust at the design airspeed and engine "
+        "speed, at the report's station radii: radius_mm, chord_mm, blade_angle_deg, pitch_mm, "
+        "lift_coefficient, reynolds, mach.");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
+    command
+        ->add_option("-o,--output", args->outputPath,
+                     "write to FILE instead of the standard output")
+        ->type_name("FILE.csv")
+        ->check(kFileName);
+    command->add_option("--polar", args->polars, "a section polar file (not read yet: refused)")
+        ->type_name("FILE");
+    command->callback([args, &run] {
+        run = [args] { return OptimumCommand(args->casePath, args->outputPath, args->polars); };
+    });
+}
+
+void AddTrim(CLI::App& app, Runner& run)
+{
+    auto casePath = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand(
+        "trim", "Writes, as CSV, the one blade-angle change at every station that makes the "
+                "designed blade give the aircraft's drag at the design point, with the thrust, "
+                "power and efficiency it then gives; the sentence for the builder goes to the "
+                "standard error stream.");
+    command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
+    command->callback([casePath, &run] { run = [casePath] { return TrimCommand(*casePath); }; });
 }
 
 void AddSolid(CLI::App& app, Runner& run)
@@ -324,6 +432,27 @@ bool RefuseUnknownCommand(const CLI::App& app, int argc, const char* const* argv
     return true;
 }
 
+// "--opt=" gives the option an empty value. CLI11 would take the next word
+// as its value instead, so each such word becomes "--opt" and "" (up to a
+// lone "--", after which words are not options).
+std::vector<std::string> WithEmptyValuesSplit(int argc, const char* const* argv)
+{
+    std::vector<std::string> words;
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        const std::string word = argv[i];
+        options = options && word != "--";
+        if (i > 0 && options && word.size() > 3 && word.starts_with("--") && word.back() == '=' &&
+            word.find('=') == word.size() - 1) {
+            words.push_back(word.substr(0, word.size() - 1));
+            words.emplace_back();
+        } else {
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 int RunTavraCli(int argc, const char* const* argv)
@@ -349,14 +478,26 @@ int RunTavraCli(int argc, const char* const* argv)
     AddTemplate(app, run);
     AddSweep(app, run);
     AddAnalyze(app, run);
+    AddOptimum(app, run);
+    AddTrim(app, run);
     AddSolid(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;
+    std::vector<std::string> words = WithEmptyValuesSplit(argc, argv);
+    std::vector<const char*> wordPointers;
+    for (const std::string& word : words)
+        wordPointers.push_back(word.c_str());
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(wordPointers.size()), wordPointers.data());
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? kExitSuccess : kExitRefused;
+        const int status = app.exit(error);
+        // --help and --version write to the standard output: a full disk fails them.
+        if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "tavra-cli: cannot write to the standard output: %s\n", std::strerror(errno));
+            return kExitFailure;
+        }
+        return status == 0 ? kExitSuccess : kExitRefused;
     }
 
     const std::string command = app.get_subcommands().front()->get_name();

@@ -1,22 +1,27 @@
 #include "cli/CliCommands.h"
 
 #include "analysis/AnalysedPropeller.h"
+#include "export/OptimumExports.h"
+#include "optimum/OptimumBlade.h"
+#include "optimum/PitchTrim.h"
 #include "cli/CaseJson.h"
 #include "cli/DesignSweep.h"
-#include "cli/EntryLength.h"
 #include "cli/JsonText.h"
-#include "cli/PerformanceCsv.h"
-#include "cli/StationCsv.h"
-#include "document/AtomicFile.h"
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
 #include "drawing/SvgWriter.h"
+#include "export/CaseWarnings.h"
+#include "export/PerformanceCsv.h"
+#include "export/StationCsv.h"
+#include "input/EntryLength.h"
 #include "input/FieldText.h"
 #include "input/InputFields.h"
+#include "io/AtomicFile.h"
 #include "report/ComposeReport.h"
 #include "report/ReportText.h"
 #include "storage/CaseFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +29,19 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift)
+{
+    OptimumOptions options;
+    options.maxLiftCoefficient = maxLift;
+    return DesignOptimumBlade(document.m_case, options).propeller;
+}
+
+void WarnAboutCase(const char* command, const CTavrinDoc& document)
+{
+    for (const std::string& warning : CaseWarnings(document))
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
 
 std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
 {
@@ -42,10 +60,25 @@ namespace {
 
 void WriteFile(const std::string& path, std::string_view bytes)
 {
+    bool splitLinks = false;
     try {
-        WriteFileAtomically(path, bytes);
+        splitLinks = WriteFileAtomically(path, bytes);
     } catch (const std::exception& error) {
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
+    }
+    if (splitLinks)
+        std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
+                     path.c_str());
+}
+
+// The optimum blade of a document's case; a case without one is refused with
+// the reason.
+OptimumBlade OptimumOf(const CTavrinDoc& document)
+{
+    try {
+        return DesignOptimumBlade(document.m_case);
+    } catch (const std::invalid_argument& error) {
+        throw CliError(kExitRefused, error.what());
     }
 }
 
@@ -74,6 +107,7 @@ void FlushStandardOutput()
 ExitStatus ReportCommand(const std::string& casePath, const std::string& outputPath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("report", *document);
     const std::string text = ReportFileText(ComposeReport(*document));
     if (outputPath.empty())
         WriteStandardOutput(text);
@@ -85,6 +119,7 @@ ExitStatus ReportCommand(const std::string& casePath, const std::string& outputP
 ExitStatus JsonCommand(const std::string& casePath)
 {
     const auto document = OpenCase(casePath);
+    WarnAboutCase("json", *document);
     WriteStandardOutput(JsonText(CaseJson(*document)));
     return kExitSuccess;
 }
@@ -97,7 +132,7 @@ ExitStatus CsvCommand(const std::string& casePath)
 }
 
 ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
-                           const PageFormat& page)
+                           const PageFormat& page, BladeChoice blade)
 {
     BladeTemplateOptions options;
     options.page = page;
@@ -109,7 +144,10 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
     const auto document = OpenCase(casePath);
     std::string svg;
     try {
-        svg = DrawingToSvg(BuildBladeTemplate(*document, options));
+        svg = DrawingToSvg(blade == BladeChoice::Optimum
+                               ? BuildBladeTemplate(
+                                     OptimumTemplateBlade(*document, OptimumOf(*document)), options)
+                               : BuildBladeTemplate(*document, options));
     } catch (const CBladeTemplateError& error) {
         throw CliError(kExitFailure, "cannot draw the template: " + std::string(error.what()));
     }
@@ -154,70 +192,62 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
     const SweepOutcome outcome = RunDesignSweep(
         document->m_case, *field, *range.range,
         [](std::string_view text) { WriteStandardOutput(text); },
-        [](std::string_view text) {
-            std::fputs("tavra-cli sweep: ", stderr);
+        [](std::string_view lines) {
+            // Each line with the command's prefix, all in one write.
+            constexpr std::string_view kPrefix = "tavra-cli sweep: ";
+            std::string text;
+            for (std::size_t start = 0; start < lines.size();) {
+                const std::size_t end = std::min(lines.find('\n', start), lines.size() - 1);
+                text.append(kPrefix).append(lines.substr(start, end + 1 - start));
+                start = end + 1;
+            }
             std::fwrite(text.data(), 1, text.size(), stderr);
         });
     return outcome.skipped == 0 ? kExitSuccess : kExitRefused;
 }
 
-ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments)
+BladeChoice ReadBladeChoice(const std::string& text)
 {
-    std::optional<std::vector<double>> speeds;
-    std::optional<std::vector<double>> engineSpeeds;
-    if (!arguments.speeds.empty()) {
-        ValueListResult read = ReadValueList("--speed", arguments.speeds);
-        if (!read.values)
-            throw CliError(kExitRefused, read.message);
-        speeds = std::move(read.values);
-    }
-    if (!arguments.engineSpeeds.empty()) {
-        ValueListResult read = ReadValueList("--engine-speed", arguments.engineSpeeds);
-        if (!read.values)
-            throw CliError(kExitRefused, read.message);
-        engineSpeeds = std::move(read.values);
-    }
-    if (speeds && engineSpeeds &&
-        static_cast<double>(speeds->size()) * static_cast<double>(engineSpeeds->size()) >
-            static_cast<double>(kMaxAnalysisPoints))
-        throw CliError(kExitRefused, "--speed and --engine-speed together make too many points; "
-                                     "at most " +
-                                         FormatDoubleField(static_cast<double>(kMaxAnalysisPoints)) +
-                                         " can be analysed.");
-    double maxLift = kDefaultMaxLiftCoefficient;
-    if (!arguments.maxLift.empty()) {
-        if (const auto tooLong = WhyEntryTooLong(arguments.maxLift))
-            throw CliError(kExitRefused, "--max-lift " + arguments.maxLift + ": " + *tooLong);
-        const std::optional<double> read = ReadDecimalNumber(arguments.maxLift);
-        if (!read)
-            throw CliError(kExitRefused,
-                           "--max-lift " + arguments.maxLift + ": Please enter a number.");
-        maxLift = *read;
-    }
+    if (text == "design")
+        return BladeChoice::Design;
+    if (text == "optimum")
+        return BladeChoice::Optimum;
+    throw CliError(kExitRefused, "--blade " + text + ": the blade is design or optimum.");
+}
 
-    const auto document = OpenCase(arguments.casePath);
-    std::vector<SweepPoint> points;
+ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
+                          const std::vector<std::string>& polarPaths)
+{
+    if (!polarPaths.empty())
+        throw CliError(kExitRefused,
+                       "--polar " + polarPaths.front() +
+                           ": the optimum blade cannot take section polars yet; without "
+                           "--polar it uses the case's section (lift 2 pi / beta per radian, "
+                           "the case's drag-to-lift ratio).");
+    const auto document = OpenCase(casePath);
+    WarnAboutCase("optimum", *document);
+    const std::string csv = OptimumCsv(OptimumOf(*document));
+    if (outputPath.empty())
+        WriteStandardOutput(csv);
+    else
+        WriteFile(outputPath, csv);
+    return kExitSuccess;
+}
+
+ExitStatus TrimCommand(const std::string& casePath)
+{
+    const auto document = OpenCase(casePath);
+    WarnAboutCase("trim", *document);
+    PitchTrim trim;
     try {
-        const AnalysedPropeller propeller = AnalysedDesign(
-            document->m_case, document->m_stations, document->ValidStationCount(), maxLift);
-        if (!speeds && !engineSpeeds) {
-            points = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
-            std::vector<SweepPoint> engine =
-                DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
-            points.insert(points.end(), engine.begin(), engine.end());
-        } else if (!engineSpeeds) {
-            points = SweepAirspeeds(propeller, *speeds, propeller.designEngineSpeed);
-        } else if (!speeds) {
-            points = SweepEngineSpeeds(propeller, propeller.designAirspeed, *engineSpeeds);
-        } else {
-            for (const double n : *engineSpeeds) {
-                std::vector<SweepPoint> row = SweepAirspeeds(propeller, *speeds, n);
-                points.insert(points.end(), row.begin(), row.end());
-            }
-        }
+        trim = TrimPitch(AnalysedDesign(document->m_case, document->m_stations,
+                                        document->ValidStationCount()));
     } catch (const std::invalid_argument& error) {
         throw CliError(kExitRefused, error.what());
     }
-    WriteStandardOutput(PerformanceCsv(points));
+    WriteStandardOutput(PitchTrimCsv(trim));
+    FlushStandardOutput();
+    const std::string sentence = PitchTrimSentence(trim) + "\n";
+    std::fwrite(sentence.data(), 1, sentence.size(), stderr);
     return kExitSuccess;
 }

@@ -6,9 +6,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class CTavrinDoc;
 struct InputFieldInfo;
+class CTavrinDoc;
+struct AnalysedPropeller;
 
 // The tool's exit statuses.
 enum ExitStatus : int {
@@ -39,26 +42,38 @@ ExitStatus JsonCommand(const std::string& casePath);
 ExitStatus CsvCommand(const std::string& casePath);
 ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
                       const CaseEntries& entries);
+// Which blade of a case a command takes: the report's designed blade or the
+// optimum (minimum-induced-loss) blade.
+enum class BladeChoice { Design, Optimum };
+// The blade a --blade text names ("design" or "optimum"); CliError otherwise.
+BladeChoice ReadBladeChoice(const std::string& text);
+
 // The full-size blade template as SVG on pages of the given format.
 ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
-                           const PageFormat& page);
+                           const PageFormat& page, BladeChoice blade = BladeChoice::Design);
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 
-// The off-design analysis of a case's blade as CSV (PerformanceCsv.h). With
-// neither range: the airspeed sweep from 0 to 1.5 times the design airspeed
-// (31 points) at the design engine speed, then the engine-speed sweep from
-// half to 1.5 times the design engine speed (21 points) at the design
-// airspeed. With one: its values at the other's design value; with both:
-// every airspeed at every engine speed. Empty range texts mean "not given";
-// an empty maxLift means the default largest lift coefficient.
-struct AnalyzeArguments {
-    std::string casePath;
-    std::string speeds;        // m/s, FROM:TO:STEP or one number
-    std::string engineSpeeds;  // Hz, likewise
-    std::string maxLift;
-};
-ExitStatus AnalyzeCommand(const AnalyzeArguments& arguments);
+// A document with the case of the file (CliError, status 1, naming the file
+// when it cannot be read), or the default case without one.
+std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
+
+// The optimum blade as the analysis takes it, its sections analysed with the
+// given lift limit (the design holds its lift coefficients at it too).
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift);
+
+// What is wrong with a case that could be computed, one line each on the
+// standard error; the command goes on and its exit status stays.
+void WarnAboutCase(const char* command, const CTavrinDoc& document);
+
+// The optimum blade of a case as CSV (OptimumCsv). Section polars are not
+// read yet: any polar path is refused.
+ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
+                          const std::vector<std::string>& polarPaths);
+
+// The pitch trim of the designed blade as CSV (PitchTrimCsv), with its
+// sentence for the builder on the standard error stream.
+ExitStatus TrimCommand(const std::string& casePath);
 
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);

@@ -1,14 +1,14 @@
 #include "cli/DesignSweep.h"
 
-#include "cli/EntryLength.h"
-#include "cli/NumberText.h"
-#include "document/StringTable.h"
+#include "export/NumberText.h"
+#include "input/EntryLength.h"
 #include "input/InputFields.h"
 #include "propeller/BladeStation.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
 #include "propeller/StationSweep.h"
 #include "report/UnitConstants.h"
+#include "text/StringTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +17,6 @@
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
-
-std::string NumberMessage(std::string_view what)
-{
-    return std::string(what) + ": " + std::string(LoadString(StringId::EnterNumber));
-}
 
 // The Mach number of the case's last station record, the one nearest the tip.
 double OutermostStationMach(const CPropellerCase& c)
@@ -57,39 +52,6 @@ void AppendRow(std::string& out, double value, const CPropellerCase& c)
 
 }  // namespace
 
-SweepRangeResult ReadSweepRange(std::string_view fromText, std::string_view toText,
-                                std::string_view stepText)
-{
-    const std::pair<const char*, std::string_view> texts[] = {
-        {"FROM", fromText}, {"TO", toText}, {"STEP", stepText}};
-    for (const auto& [what, text] : texts) {
-        if (const auto tooLong = WhyEntryTooLong(text))
-            return {std::nullopt, std::string(what) + ": " + *tooLong};
-    }
-    const std::optional<double> from = ReadDecimalNumber(fromText);
-    const std::optional<double> to = ReadDecimalNumber(toText);
-    const std::optional<double> step = ReadDecimalNumber(stepText);
-    if (!from)
-        return {std::nullopt, NumberMessage("FROM")};
-    if (!to)
-        return {std::nullopt, NumberMessage("TO")};
-    if (!step)
-        return {std::nullopt, NumberMessage("STEP")};
-    if (!std::isfinite(*from) || !std::isfinite(*to) || !std::isfinite(*step))
-        return {std::nullopt, "FROM, TO and STEP must be finite numbers."};
-    if (!(*step > 0.0))
-        return {std::nullopt, "STEP must be more than 0."};
-    if (!(*to >= *from))
-        return {std::nullopt, "TO must not be less than FROM."};
-    const double steps = (*to - *from) / *step;
-    if (!(steps < kMaxSweepValues))
-        return {std::nullopt, "FROM " + std::string(fromText) + " to TO " + std::string(toText) +
-                                  " in steps of " + std::string(stepText) +
-                                  " are too many values; a sweep has at most " +
-                                  FormatDoubleField(kMaxSweepValues) + "."};
-    return {SweepRange{*from, *to, *step}, {}};
-}
-
 std::string SweepHeader(const InputFieldInfo& input)
 {
     return std::string(input.option) +
@@ -108,6 +70,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
     CPropellerCase c = start;
     SweepOutcome outcome;
     std::string text = SweepHeader(input) + '\n';
+    std::string errorText;  // the skipped values' lines, written in chunks as the rows are
     for (std::size_t k = 0; k <= last; ++k) {
         const double raw = std::min(range.from + static_cast<double>(k) * range.step, range.to);
         const std::string entry = FormatDoubleField(raw);
@@ -121,7 +84,11 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         }
         if (refusal) {
             ++outcome.skipped;
-            errors(std::string(input.option) + " " + entry + ": " + *refusal + '\n');
+            errorText.append(input.option).append(" ").append(entry).append(": ").append(*refusal) += '\n';
+            if (errorText.size() >= kFlushSize) {
+                errors(errorText);
+                errorText.clear();
+            }
             continue;
         }
 
@@ -134,5 +101,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         }
     }
     out(text);
+    if (!errorText.empty())
+        errors(errorText);
     return outcome;
 }

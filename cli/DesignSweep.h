@@ -1,34 +1,14 @@
 #pragma once
 
+#include "input/SweepRange.h"
+
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 class CPropellerCase;
 struct InputFieldInfo;
-
-// A design sweep: one input varied from a first to a last value in equal
-// steps, in the dialogs' units, with the overall figures of each case.
-struct SweepRange {
-    double from;
-    double to;
-    double step;
-};
-
-// The most values one sweep may have.
-inline constexpr double kMaxSweepValues = 10'000'000;
-
-// Reads FROM, TO and STEP by the input rules' number syntax, each of at most
-// 31 characters. A message ("FROM: Please enter a number.", or what is wrong
-// with the three together) when they do not make a sweep: all three finite, STEP
-// positive, TO not below FROM, and at most kMaxSweepValues values.
-struct SweepRangeResult {
-    std::optional<SweepRange> range;
-    std::string message;
-};
-SweepRangeResult ReadSweepRange(std::string_view from, std::string_view to, std::string_view step);
 
 // The column names: the input's command-line name, then the figures.
 std::string SweepHeader(const InputFieldInfo& input);
@@ -47,7 +27,7 @@ struct SweepOutcome {
 // person could type. Each accepted value goes into a copy of the start case,
 // whose other inputs stay as they are; a value the rule refuses, or that
 // makes a case that cannot be computed, is skipped with a line "<input> <text>:
-// <reason>" on the error sink. Writes the header and one CSV row per case:
+// <reason>" on the error sink. Both sinks get whole lines, many at a time. Writes the header and one CSV row per case:
 // the value, the advance ratio, thrust loading, ideal efficiency, effective
 // diameter (mm), thrust power (W), the Mach number of the outermost station
 // and the number of stations.

@@ -1,6 +1,6 @@
 #include "cli/JsonText.h"
 
-#include "cli/NumberText.h"
+#include "export/NumberText.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "cli/NewCase.h"
 
-#include "cli/EntryLength.h"
 #include "document/Archive.h"
 #include "document/TavrinDoc.h"
-#include "document/Windows1252.h"
+#include "input/EntryLength.h"
 #include "input/InputFields.h"
 #include "propeller/CaseComputability.h"
+#include "text/Windows1252.h"
 
 std::vector<std::string> ApplyCaseEntries(CTavrinDoc& document, const CaseEntries& given)
 {
@@ -29,10 +29,10 @@ std::vector<std::string> ApplyCaseEntries(CTavrinDoc& document, const CaseEntrie
     if (!messages.empty())
         return messages;
 
-    document.m_case = edited;
+    std::optional<std::string> name;
     if (given.name)
-        document.m_caseName = Utf8ToWindows1252(*given.name);
-    document.Recompute();
+        name = Utf8ToWindows1252(*given.name);
+    document.SetCase(name, InputsOf(edited));
     return messages;
 }
 

@@ -1,14 +1,21 @@
 #include "document/Archive.h"
 
-#include "document/File.h"
-#include "document/FileException.h"
-#include "document/Windows1252.h"
+#include "io/File.h"
+#include "io/FileException.h"
+#include "text/Windows1252.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+
+CCaseNameTooLongException::CCaseNameTooLongException(std::uint64_t length, bool wide)
+    : std::runtime_error(fmt::format("Its case name is {} {} long; a case name may have at most {}.", length,
+                                     wide ? "characters" : "bytes", kMaxCaseNameLength))
+{
+}
 
 CArchive::CArchive(CFile& file, Mode mode) : m_mode(mode), m_file(&file)
 {
@@ -148,6 +155,8 @@ CArchive& CArchive::operator>>(std::string& text)
     const std::uint64_t bytes = wide ? 2 * length : length;
     if (bytes > m_remaining)
         throw CArchiveException();
+    if (length > kMaxCaseNameLength)
+        throw CCaseNameTooLongException(length, wide);
     if (!wide) {
         std::string read(static_cast<std::size_t>(length), '\0');
         Read(read.data(), read.size());

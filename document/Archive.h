@@ -2,10 +2,24 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 class CFile;
+
+// The longest case name a case file may carry, in bytes (8-bit form) or
+// characters (16-bit form): far beyond anything the dialogs make (31
+// characters), far below what would strain memory.
+inline constexpr std::uint64_t kMaxCaseNameLength = 1024 * 1024;
+
+// A case file whose name's length prefix asks for more than
+// kMaxCaseNameLength; what() says how long and the limit. Thrown from the
+// prefix alone, before the name is read or memory is taken for it.
+class CCaseNameTooLongException : public std::runtime_error {
+public:
+    CCaseNameTooLongException(std::uint64_t length, bool wide);
+};
 
 // A buffered binary archive in the case file's encoding: little-endian
 // integers, doubles bit for bit as 8 little-endian bytes, and strings with

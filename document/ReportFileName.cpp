@@ -1,6 +1,6 @@
 #include "document/ReportFileName.h"
 
-#include "document/StringTable.h"
+#include "text/StringTable.h"
 
 #include <fmt/printf.h>
 
@@ -21,5 +21,7 @@ std::string ReportFileName(std::string_view prefix, std::int32_t counter)
     }
     if (plain == "." || plain == "..")
         plain.assign(plain.size(), '_');
+    else if (plain.starts_with('.'))
+        plain.front() = '_';  // a leading dot would hide the file
     return fmt::sprintf(std::string(LoadString(StringId::ReportFileNameFormat)), plain, counter);
 }

@@ -1,11 +1,11 @@
 #include "document/TavrinDoc.h"
 
 #include "document/Archive.h"
-#include "document/FileException.h"
 #include "document/ReportFileName.h"
-#include "document/StringTable.h"
 #include "document/TimeStamp.h"
+#include "io/FileException.h"
 #include "propeller/CaseComputability.h"
+#include "text/StringTable.h"
 
 #include <algorithm>
 
@@ -25,6 +25,42 @@ void CTavrinDoc::Recompute()
     SweepStations(m_case, m_stations);
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);
+}
+
+void CTavrinDoc::Rename(const std::string& name)
+{
+    if (name != m_caseName)
+        m_reportCounter = 1;
+    m_caseName = name;
+}
+
+void CTavrinDoc::SetNameAndAtmosphere(const std::string& name, const AtmosphereInputs& atmosphere)
+{
+    Rename(name);
+    WriteInputs(m_case, atmosphere);
+    Recompute();
+}
+
+void CTavrinDoc::SetAircraft(const AircraftInputs& aircraft)
+{
+    WriteInputs(m_case, aircraft);
+    Recompute();
+}
+
+void CTavrinDoc::SetPropeller(const PropellerInputs& propeller)
+{
+    WriteInputs(m_case, propeller);
+    Recompute();
+}
+
+void CTavrinDoc::SetCase(const std::optional<std::string>& name, const CaseInputs& inputs)
+{
+    if (name)
+        Rename(*name);
+    WriteInputs(m_case, inputs.atmosphere);
+    WriteInputs(m_case, inputs.aircraft);
+    WriteInputs(m_case, inputs.propeller);
+    Recompute();
 }
 
 std::size_t CTavrinDoc::ValidStationCount() const

@@ -1,8 +1,6 @@
 #include "drawing/BladeTemplate.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
-#include "document/Windows1252.h"
 #include "drawing/BladeViewParts.h"
 #include "drawing/PageFlow.h"
 #include "drawing/SheetTiles.h"
@@ -11,6 +9,8 @@
 #include "drawing/TemplateStations.h"
 #include "drawing/TemplateTable.h"
 #include "drawing/TextMetrics.h"
+#include "text/StringTable.h"
+#include "text/Windows1252.h"
 
 #include <fmt/format.h>
 
@@ -182,7 +182,16 @@ void RefuseTooManyPages()
 Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOptions& options)
 {
     CheckBladeTemplateOptions(options);
-    const std::vector<TemplateStation> stations = TemplateStations(document);
+    return BuildBladeTemplate(
+        TemplateBlade{TemplateStations(document), document.m_caseName, document.m_timeStamp},
+        options);
+}
+
+Drawing BuildBladeTemplate(const TemplateBlade& blade, const BladeTemplateOptions& options)
+{
+    CheckBladeTemplateOptions(options);
+    CheckTemplateStations(blade.stations);
+    const std::vector<TemplateStation>& stations = blade.stations;
     const PageFormat& page = options.page;
     const double f = options.chordFractionAhead;
     const double inset = page.margin + kEdgeAllowance;
@@ -232,7 +241,7 @@ Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOption
     Drawing drawing{flow.TakePages()};
     if (drawing.pages.size() > kMaxTemplatePages)
         RefuseTooManyPages();
-    const TemplatePageTexts texts{PageText(document.m_caseName), PageText(document.m_timeStamp)};
+    const TemplatePageTexts texts{PageText(blade.caseName), PageText(blade.timeStamp)};
     const int pageCount = static_cast<int>(drawing.pages.size());
     for (int i = 0; i < pageCount; ++i)
         DrawTemplatePageFrame(drawing.pages[static_cast<std::size_t>(i)], inner, texts, i + 1,

@@ -2,6 +2,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/PageFormat.h"
+#include "drawing/TemplateStations.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -47,3 +48,7 @@ inline constexpr std::size_t kMaxTemplatePages = 100;
 // document without stations or with a value that is not finite, or a
 // template that would need more than kMaxTemplatePages pages.
 Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOptions& options = {});
+
+// The same for any blade: its stations and page texts (TemplateStations.h),
+// checked as the document's are.
+Drawing BuildBladeTemplate(const TemplateBlade& blade, const BladeTemplateOptions& options = {});

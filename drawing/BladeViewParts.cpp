@@ -1,9 +1,9 @@
 #include "drawing/BladeViewParts.h"
 
-#include "document/StringTable.h"
 #include "drawing/ClipPolyline.h"
 #include "drawing/TemplateLayout.h"
 #include "drawing/TextMetrics.h"
+#include "text/StringTable.h"
 
 #include <algorithm>
 #include <cmath>

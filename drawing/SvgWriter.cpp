@@ -1,8 +1,8 @@
 #include "drawing/SvgWriter.h"
 
-#include "document/AtomicFile.h"
 #include "drawing/TextMetrics.h"
-#include "document/Utf8.h"
+#include "io/AtomicFile.h"
+#include "text/Utf8.h"
 
 #include <fmt/format.h>
 
@@ -45,8 +45,11 @@ void AppendPolyline(std::string& svg, const DrawPolyline& line)
     const std::vector<double> dashes = DashPattern(line.style);
     if (!dashes.empty()) {
         svg += " stroke-dasharray=\"";
-        for (std::size_t i = 0; i < dashes.size(); ++i)
-            svg += (i > 0 ? " " : "") + Mm(dashes[i]);
+        for (std::size_t i = 0; i < dashes.size(); ++i) {
+            if (i > 0)
+                svg += ' ';
+            svg += Mm(dashes[i]);
+        }
         svg += '"';
     }
     svg += "/>\n";

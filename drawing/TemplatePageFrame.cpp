@@ -1,8 +1,8 @@
 #include "drawing/TemplatePageFrame.h"
 
-#include "document/StringTable.h"
 #include "drawing/TemplateLayout.h"
 #include "drawing/TextMetrics.h"
+#include "text/StringTable.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "drawing/TemplateStations.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
-#include "report/UnitConstants.h"
+#include "report/StationValues.h"
+#include "text/StringTable.h"
 
 #include <cmath>
 #include <string>
@@ -16,20 +16,28 @@ std::vector<TemplateStation> TemplateStations(const CTavrinDoc& document)
         throw CBladeTemplateError(std::string(LoadString(StringId::TemplateNoStations)));
     for (std::size_t i = 0; i < count; ++i) {
         const CBladeStation& s = document.m_stations[i];
+        const StationValues v = StationInReportUnits(s);
         TemplateStation t;
         t.number = static_cast<int>(i) + 1;
-        t.radius = s.m_radius * 1000.0;
-        t.chord = s.m_chord * 1000.0;
-        // As the report prints it: from the pitch and the radius.
-        t.bladeAngle = std::atan(s.m_pitch / (kTwoPi * s.m_radius)) * kRadiansToDegrees;
-        t.pitch = s.m_pitch * 1000.0;
+        t.radius = v.radius;
+        t.chord = v.chord;
+        t.bladeAngle = v.bladeAngle;
+        t.pitch = v.pitch;
         t.planWidth = t.chord * std::cos(s.m_bladeAngle);
         t.sideDepth = t.chord * std::fabs(std::sin(s.m_bladeAngle));
+        stations.push_back(t);
+    }
+    CheckTemplateStations(stations);
+    return stations;
+}
+
+void CheckTemplateStations(const std::vector<TemplateStation>& stations)
+{
+    if (stations.empty())
+        throw CBladeTemplateError(std::string(LoadString(StringId::TemplateNoStations)));
+    for (const TemplateStation& t : stations)
         for (double value : {t.radius, t.chord, t.bladeAngle, t.pitch, t.planWidth, t.sideDepth})
             if (!std::isfinite(value))
                 throw CBladeTemplateError(FormatMessage(LoadString(StringId::TemplateStationNotFinite),
                                                         {std::to_string(t.number)}));
-        stations.push_back(t);
-    }
-    return stations;
 }

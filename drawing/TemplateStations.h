@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CTavrinDoc;
@@ -18,7 +19,19 @@ struct TemplateStation {
     double sideDepth = 0.0;     // mm, chord x |sin(blade angle)|
 };
 
+// A blade as the template draws it: its stations from hub to tip and the
+// texts every page carries.
+struct TemplateBlade {
+    std::vector<TemplateStation> stations;
+    std::string caseName;   // Windows-1252, as the document holds it
+    std::string timeStamp;  // likewise
+};
+
 // The document's valid stations as of its last Recompute. Throws
 // CBladeTemplateError when there are none or one holds a value that is not
 // finite.
 std::vector<TemplateStation> TemplateStations(const CTavrinDoc& document);
+
+// Throws CBladeTemplateError, as TemplateStations does, when there are no
+// stations or one holds a value that is not finite.
+void CheckTemplateStations(const std::vector<TemplateStation>& stations);

@@ -1,6 +1,6 @@
 #include "drawing/TextMetrics.h"
 
-#include "document/Utf8.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

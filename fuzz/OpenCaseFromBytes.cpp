@@ -1,8 +1,8 @@
 #include "fuzz/OpenCaseFromBytes.h"
 
 #include "document/Archive.h"
-#include "document/FileException.h"
 #include "document/TavrinDoc.h"
+#include "io/FileException.h"
 #include "report/ComposeReport.h"
 #include "report/ReportText.h"
 
@@ -76,6 +76,9 @@ CaseBytesOutcome OpenCaseFromBytes(std::string_view bytes)
             outcome.message = error.what();
             return outcome;
         } catch (const CCaseRefusedException& error) {
+            outcome.message = error.what();
+            return outcome;
+        } catch (const CCaseNameTooLongException& error) {
             outcome.message = error.what();
             return outcome;
         }

@@ -67,12 +67,21 @@ std::vector<CaseFileSeed> SeedCorpus()
         {"wide-prefix7",
          Bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0x00, 0x00, 0x00}) + wide + values},
         {"trailing-bytes", full + "junk after the blade count"},
-        {"zero-blades", StoredCase([](CPropellerCase& c) { c.m_numBlades = 0; })},
+        {"zero-blades", StoredCase([](CPropellerCase& c) { c.m_numBlades = 0; }), false,
+         "The number of blades is 0; it must be from 1 to 25."},
         {"nan-altitude", StoredCase([](CPropellerCase& c) {
              c.m_pressureAltitude = std::numeric_limits<double>::quiet_NaN();
-         })},
+         }),
+         false, "The pressure altitude is nan; it must be a finite number."},
         {"infinite-airspeed", StoredCase([](CPropellerCase& c) {
              c.m_airspeed = std::numeric_limits<double>::infinity();
+         }),
+         false, "The airspeed is inf; it must be a finite number."},
+        {"outside-the-dialogs", StoredCase([](CPropellerCase& c) {
+             c.m_numBlades = 25;
+             c.m_temperature = -1e300;
+             c.m_engineSpeed = 0.0;
+             c.m_relativeHumidity = 4.9e-324;
          })},
         {"hundred-stations", StoredCase([](CPropellerCase& c) {
              c.m_diameter = 0.21;

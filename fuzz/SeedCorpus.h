@@ -7,7 +7,8 @@
 struct CaseFileSeed {
     std::string name;   // file name without extension
     std::string bytes;
-    bool opens = true;  // false: the file is refused ("Unexpected file format.")
+    bool opens = true;  // false: the file is refused, with message
+    std::string message = "Unexpected file format.";
 };
 
 // The fuzzer's seed corpus, made with the real encoder where it can be: the

@@ -1,6 +1,6 @@
 #include "input/FieldText.h"
 
-#include "document/StringTable.h"
+#include "text/StringTable.h"
 
 #include <charconv>
 #include <limits>

@@ -1,5 +1,6 @@
 #include "input/InputFields.h"
 
+#include "numerics/Constants.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
 
@@ -13,7 +14,6 @@ constexpr double kMetresToMillimetres = 1000.0;
 constexpr double kMillimetresToMetres = 0.001;
 constexpr double kSquareMetresToSquareCentimetres = 10000.0;
 constexpr double kSquareCentimetresToSquareMetres = 0.0001;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 using F = InputField;
 
@@ -108,11 +108,28 @@ double EntryValue(const CPropellerCase& c, const InputFieldInfo& info)
     return value * info.fromCase;
 }
 
+bool InsideEntryRange(const CPropellerCase& c, const InputFieldInfo& info)
+{
+    if (info.isCount)
+        return c.m_numBlades >= info.minimum && c.m_numBlades <= info.maximum;
+    const double value = CaseInput(c, info.field);
+    if (IsAngle(info.field) && c.m_anglesInDegrees)
+        return value >= info.minimum && value <= info.maximum;
+    // Bounds taken to the case's unit as a dialog takes its entries there:
+    // the product keeps its order, so every entry in range stays in range.
+    return value >= info.minimum * info.toCase && value <= info.maximum * info.toCase;
+}
+
 std::string EntryText(const CPropellerCase& c, const InputFieldInfo& info)
 {
     if (info.isCount)
         return FormatUnsignedField(c.m_numBlades);
     return FormatDoubleField(EntryValue(c, info));
+}
+
+double EntryToCaseUnit(const InputFieldInfo& info, double value)
+{
+    return value * info.toCase;
 }
 
 void WriteEntryValue(CPropellerCase& c, const InputFieldInfo& info, double value)
@@ -128,7 +145,7 @@ void WriteEntryValue(CPropellerCase& c, const InputFieldInfo& info, double value
         CaseInput(c, info.field) = value;
         return;
     }
-    CaseInput(c, info.field) = value * info.toCase;
+    CaseInput(c, info.field) = EntryToCaseUnit(info, value);
 }
 
 std::optional<std::string> WhyNotComputableEntry(double diameterMm, double stationSpacingMm)

@@ -61,9 +61,18 @@ FieldResult<double> ReadInputField(const InputFieldInfo& info, std::string_view 
 // angle still pending in degrees is shown as it is.
 double EntryValue(const CPropellerCase& propellerCase, const InputFieldInfo& info);
 
+// Whether the case's value is one the field's entry could have made: within
+// its range as WriteEntryValue takes the bounds to the case's unit (so that
+// no value a dialog wrote is ever outside, whatever the rounding).
+bool InsideEntryRange(const CPropellerCase& propellerCase, const InputFieldInfo& info);
+
 // The text a dialog shows for the case's value ("%.*g" at precision 15, or
 // "%u" for the blade count).
 std::string EntryText(const CPropellerCase& propellerCase, const InputFieldInfo& info);
+
+// A value in the entry's unit in the case's unit, by the field's factor (an
+// angle in radians); not for the blade count.
+double EntryToCaseUnit(const InputFieldInfo& info, double value);
 
 // Writes a checked value in the entry's unit into the case's input, by the
 // field's factor. An angle goes to radians by the case's own factor, unless

@@ -1,13 +1,9 @@
 #include "propeller/BladeStation.h"
 
+#include "numerics/Constants.h"
 #include "propeller/PropellerCase.h"
 
 #include <cmath>
-
-namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-}  // namespace
 
 void CBladeStation::Compute(double r, const CPropellerCase& c)
 {

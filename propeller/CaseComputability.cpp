@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -40,18 +41,41 @@ std::optional<std::string> WhyNotComputable(double diameter, double stationSpaci
         return "The diameter of " + Millimetres(diameter) +
                " is too small; it must be more than 10 mm.";
 
+    // The sentence is made only for a refusal: sweeps ask about every case.
     const double count = RequiredStationCount(diameter, stationSpacing);
-    const std::string inputs = "A diameter of " + Millimetres(diameter) +
-                               " at a station spacing of " + Millimetres(stationSpacing);
+    const auto inputs = [&] {
+        return "A diameter of " + Millimetres(diameter) + " at a station spacing of " +
+               Millimetres(stationSpacing);
+    };
     if (count > static_cast<double>(kMaxStations))
-        return inputs + " needs " + Count(count) + " blade stations; at most " +
+        return inputs() + " needs " + Count(count) + " blade stations; at most " +
                Count(static_cast<double>(kMaxStations)) + " are possible.";
     if (!(count >= 1.0))
-        return inputs + " gives no blade station; at least 1 is needed.";
+        return inputs() + " gives no blade station; at least 1 is needed.";
     return std::nullopt;
 }
 
 std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase)
 {
-    return WhyNotComputable(propellerCase.m_diameter, propellerCase.m_stationSpacing);
+    if (auto why = WhyNotComputable(propellerCase.m_diameter, propellerCase.m_stationSpacing))
+        return why;
+    const CPropellerCase& c = propellerCase;
+    const std::pair<const char*, double> inputs[] = {
+        {"pressure altitude", c.m_pressureAltitude},
+        {"relative humidity", c.m_relativeHumidity},
+        {"air temperature", c.m_temperature},
+        {"drag area", c.m_dragArea},
+        {"engine speed", c.m_engineSpeed},
+        {"airspeed", c.m_airspeed},
+        {"zero-lift angle of attack", c.m_zeroLiftAoa},
+        {"angle of attack above zero lift", c.m_effectiveAoa},
+    };
+    for (const auto& [name, value] : inputs) {
+        if (!std::isfinite(value))
+            return std::string("The ") + name + " is " + Count(value) + "; it must be a finite number.";
+    }
+    if (c.m_numBlades < kMinBlades || c.m_numBlades > kMaxBlades)
+        return "The number of blades is " + std::to_string(c.m_numBlades) + "; it must be from " +
+               std::to_string(kMinBlades) + " to " + std::to_string(kMaxBlades) + ".";
+    return std::nullopt;
 }

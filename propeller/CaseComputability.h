@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,17 @@ class CPropellerCase;
 // uses, yet large enough that the walk to the first station stays short.
 inline constexpr double kMinStationSpacing = 1e-6;
 
+// The blade counts a case may have: those the propeller dialog takes.
+inline constexpr std::uint32_t kMinBlades = 1;
+inline constexpr std::uint32_t kMaxBlades = 25;
+
 // Why a case from outside (a case file, a dialog, a command line) cannot be
 // computed and swept, as one sentence for the user; empty when it can.
 // Refused: a station spacing that is not a finite number of at least
 // 0.001 mm, a diameter that is not finite or is 10 mm or less, and inputs
 // that need fewer than 1 or more than 100 stations.
 std::optional<std::string> WhyNotComputable(double diameter, double stationSpacing);
+// The same for a whole case, and also any other input that is not a finite
+// number and a blade count outside kMinBlades to kMaxBlades, naming the
+// input and its value ("The air temperature is nan; ...").
 std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase);

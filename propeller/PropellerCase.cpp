@@ -7,9 +7,6 @@
 #include <cstring>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kCelsiusToKelvin = 273.15;
 // 2 ln 2 to ten digits, as the tip-loss estimate has always used it.
 constexpr double kTipLossConstant = 1.386294361;
 }  // namespace
@@ -30,7 +27,7 @@ bool CPropellerCase::AirUnchanged() const
 
 void CPropellerCase::ComputeAir()
 {
-    m_atmosphere.ComputeCaseAir(m_pressureAltitude, m_temperature + kCelsiusToKelvin,
+    m_atmosphere.ComputeCaseAir(m_pressureAltitude, m_temperature + kZeroCelsiusInKelvin,
                                 m_relativeHumidity, m_atmResults);
 
     m_airMemo.pressureAltitude = std::bit_cast<std::uint64_t>(m_pressureAltitude);

@@ -2,11 +2,9 @@
 
 #include "atmosphere/Atmosphere.h"
 #include "atmosphere/AtmosphereResults.h"
+#include "numerics/Constants.h"
 
 #include <cstdint>
-
-// The case's conversion of angles pending in degrees to radians.
-inline constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // One design case: the inputs (public, written directly by the input
 // commands and the case file reader) and the flight and propeller

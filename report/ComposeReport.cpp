@@ -1,10 +1,10 @@
 #include "report/ComposeReport.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "report/DewPoint.h"
 #include "report/StationRow.h"
 #include "report/UnitConstants.h"
+#include "text/StringTable.h"
 
 #include <fmt/printf.h>
 
@@ -84,9 +84,9 @@ void AddPropeller(const CPropellerCase& c, std::vector<ReportLine>& lines)
                           c.m_diameter * kMetresToInches));
     lines.push_back(Value(StringId::EffectiveDiameterLine, 1, 1, effectiveDiameter * 1000.0,
                           effectiveDiameter * kMetresToInches));
-    lines.push_back(Value(StringId::ZeroLiftAoaLine, 1, 1, c.m_zeroLiftAoa * kRadiansToDegrees));
-    lines.push_back(Value(StringId::EffectiveAoaLine, 1, 1, c.m_effectiveAoa * kRadiansToDegrees));
-    lines.push_back(Value(StringId::AoaFromRefLine, 1, 1, c.m_aoaFromRefLine * kRadiansToDegrees,
+    lines.push_back(Value(StringId::ZeroLiftAoaLine, 1, 1, c.m_zeroLiftAoa * kDegreesPerRadian));
+    lines.push_back(Value(StringId::EffectiveAoaLine, 1, 1, c.m_effectiveAoa * kDegreesPerRadian));
+    lines.push_back(Value(StringId::AoaFromRefLine, 1, 1, c.m_aoaFromRefLine * kDegreesPerRadian,
                           1.0 / c.m_dragLiftRatio));
     lines.push_back(Value(StringId::ChordReynoldsLine, 1, 1, c.m_chordReynolds));
     lines.push_back(Value(StringId::ThrustLoadingLine, 1, 1, c.m_thrustLoading));

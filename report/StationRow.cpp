@@ -1,16 +1,12 @@
 #include "report/StationRow.h"
 
-#include "propeller/BladeStation.h"
-#include "report/UnitConstants.h"
+#include "report/StationValues.h"
 
 #include <fmt/printf.h>
 
-#include <cmath>
-
-std::string StationRowText(const CBladeStation& s)
+std::string StationRowText(const CBladeStation& station)
 {
-    const double bladeAngle = std::atan(s.m_pitch / (kTwoPi * s.m_radius)) * kRadiansToDegrees;
-    return fmt::sprintf(kStationRowFormat, s.m_radius * 1000.0, s.m_chord * 1000.0, s.m_mach,
-                        s.m_phi * kRadiansToDegrees, s.m_elementEfficiency, s.m_pitch * 1000.0,
-                        bladeAngle);
+    const StationValues v = StationInReportUnits(station);
+    return fmt::sprintf(kStationRowFormat, v.radius, v.chord, v.mach, v.inflowAngle,
+                        v.elementEfficiency, v.pitch, v.bladeAngle);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atmosphere/AtmosphereConstants.h"
+#include "numerics/Constants.h"
 
 // Unit conversions and fixed numbers of the report. The report prints from
 // the last bits of every value, so derived constants are evaluated in double
@@ -25,10 +26,6 @@ inline constexpr double kPascalsPerInchHg = 3386.389;
 inline constexpr double kSquareMetresToSquareInches = 1550.0031000062002;
 inline constexpr double kMetresToInches = 39.37007874015748;
 inline constexpr double kMillimetresToInches = 0.03937007874015748;
-inline constexpr double kRadiansToDegrees = 57.29577951308232;
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kTwoPi = 6.283185307179586;
-inline constexpr double kZeroCelsiusInKelvin = 273.15;
 // Latent heat of vaporisation over the gas constant of water vapour (K), as
 // the dew point's Clausius-Clapeyron estimate uses it.
 inline constexpr double kDewPointConstant = 5405.0;

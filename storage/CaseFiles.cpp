@@ -1,15 +1,16 @@
 #include "storage/CaseFiles.h"
 
 #include "document/Archive.h"
-#include "document/AtomicFile.h"
-#include "document/File.h"
-#include "document/FileException.h"
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
+#include "io/AtomicFile.h"
+#include "io/File.h"
+#include "io/FileException.h"
 #include "storage/TextReportFile.h"
+#include "text/StringTable.h"
 
 #include <filesystem>
 #include <new>
+#include <string_view>
 
 namespace {
 
@@ -31,11 +32,21 @@ void ReadCaseFile(CTavrinDoc& document, const std::string& path)
         if (file.Length() > 0) {
             CArchive archive(file, CArchive::load);
             document.Serialize(archive);
+        } else {
+            // A size of 0 is not always the truth (files of /proc, for one):
+            // what the file holds is read, up to far more than any case needs.
+            const std::string bytes = file.ReadAtMost(kMaxUnsizedCaseFileBytes);
+            if (!bytes.empty()) {
+                CArchive archive{std::string_view(bytes)};
+                document.Serialize(archive);
+            }
         }
     } catch (const CFileException& error) {
         throw CCaseFileError(error.what());
     } catch (const CArchiveException& error) {
-        throw CCaseFileError(error.what());
+        throw CCaseFileError(error.what(), fullPath);
+    } catch (const CCaseNameTooLongException& error) {
+        throw CCaseFileError(FormatMessage(LoadString(StringId::CaseFileRefused), {fullPath, error.what()}));
     } catch (const CCaseRefusedException& error) {
         throw CCaseFileError(FormatMessage(LoadString(StringId::CaseCannotBeOpened), {fullPath, error.what()}));
     } catch (const std::exception&) {
@@ -45,9 +56,15 @@ void ReadCaseFile(CTavrinDoc& document, const std::string& path)
     document.SetModifiedFlag(false);
 }
 
-void SaveCaseFile(CTavrinDoc& document, const std::string& path)
+std::vector<std::string> SaveCaseFile(CTavrinDoc& document, const std::string& path)
 {
     const std::string fullPath = FullPath(path);
+    std::vector<std::string> notes;
+    const auto noteSplit = [&notes](const CAtomicFile& file) {
+        if (file.SplitsHardLinks())
+            notes.push_back(FormatMessage(LoadString(StringId::HardLinkSplit),
+                                          {file.TargetPath(), std::to_string(file.LinkCount())}));
+    };
     try {
         std::string caseBytes;
         CArchive archive(caseBytes);
@@ -60,6 +77,8 @@ void SaveCaseFile(CTavrinDoc& document, const std::string& path)
         CPendingTextReport report(document);
         report.Commit();
         caseFile.Commit();
+        noteSplit(caseFile);
+        noteSplit(report.File());
     } catch (const CFileException& error) {
         throw CCaseFileError(error.what());
     } catch (const std::exception&) {
@@ -68,4 +87,5 @@ void SaveCaseFile(CTavrinDoc& document, const std::string& path)
     ++document.m_reportCounter;
     document.SetPathName(fullPath);
     document.SetModifiedFlag(false);
+    return notes;
 }

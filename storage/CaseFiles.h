@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class CTavrinDoc;
 
@@ -9,11 +11,33 @@ class CTavrinDoc;
 // user, naming the file and the cause.
 class CCaseFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CCaseFileError(const std::string& message) : std::runtime_error(message) {}
+    // A message that does not name the file ("Unexpected file format."),
+    // with the file it is about.
+    CCaseFileError(const std::string& message, std::string path)
+        : std::runtime_error(message), m_unnamedPath(std::move(path))
+    {
+    }
+
+    // The message with the file's path on a line before it when the message
+    // itself does not name it, as a message box shows it.
+    std::string NamingTheFile() const
+    {
+        return m_unnamedPath.empty() ? std::string(what()) : m_unnamedPath + "\n" + what();
+    }
+
+private:
+    std::string m_unnamedPath;
 };
 
+// Files whose size the system reports as 0 are read up to this many bytes:
+// far more than the longest case name a file may carry and the values.
+inline constexpr std::size_t kMaxUnsizedCaseFileBytes = std::size_t{4} << 20;
+
 // Reads the case file at path into a document that has just been created
-// (the default case). An empty file leaves the default case. Afterwards the
+// (the default case). An empty file leaves the default case; anything but a
+// regular file (a folder, a FIFO, a device) is refused with a message saying
+// what it is, without blocking. Afterwards the
 // path is the document's, its file name the title, and the document is not
 // modified. On failure (CCaseFileError) the document is as it was: a file
 // that ends early or whose name claims more bytes than it holds gives
@@ -21,10 +45,12 @@ public:
 // and the reason.
 void ReadCaseFile(CTavrinDoc& document, const std::string& path);
 
-// Saves the document to path together with its text report. The case file
+// Saves the document to path together with its text report, through
+// CAtomicFile (a link is followed and stays a link). Returns notes for the
+// user: a file that had other names (hard links), which keep the old content. The case file
 // is replaced only when both files are completely written; on any failure
 // (CCaseFileError) the old case file is untouched, no temporary is left, the
 // counter keeps its value and the document stays modified with its path and
 // title unchanged. On success the path is the document's, the counter has
 // advanced and the document is not modified.
-void SaveCaseFile(CTavrinDoc& document, const std::string& path);
+std::vector<std::string> SaveCaseFile(CTavrinDoc& document, const std::string& path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/AtomicFile.h"
+#include "io/AtomicFile.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +19,7 @@ class CPendingTextReport {
 public:
     explicit CPendingTextReport(CTavrinDoc& document);
     void Commit();
+    const CAtomicFile& File() const { return m_file; }
 
 private:
     CAtomicFile m_file;

@@ -1,10 +1,19 @@
-#include "ui/QtUserPrompts.h"
-#include "ui/TavrinApp.h"
+#include "ui/shell/CommandLine.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // Answered before Qt starts, so that they work without a display.
+    const std::vector<std::string> given(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const std::optional<std::string> text = InformationRequested(given)) {
+        std::fputs(text->c_str(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     std::vector<std::string> arguments;
     const QStringList all = QCoreApplication::arguments();  // Qt's own options taken out

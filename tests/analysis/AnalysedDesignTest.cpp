@@ -1,6 +1,8 @@
 #include "analysis/AnalysedPropeller.h"
+#include "numerics/Constants.h"
 
 #include "propeller/PropellerCase.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include <string>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 
 template <class F>
 std::string MessageOf(F&& f)
@@ -90,25 +91,25 @@ TEST(AnalysedDesign, RefusesWhatCannotBeAnalysedWithTheReason)
     tooMany.m_diameter = 0.212;
     tooMany.m_stationSpacing = 0.001;
     tooMany.Compute();
-    EXPECT_EQ(MessageOf([&] { AnalysedDesign(tooMany); }),
-              "A diameter of 212 mm at a station spacing of 1 mm needs 101 blade stations; at "
-              "most 100 are possible.");
+    EXPECT_THROW_MSG(AnalysedDesign(tooMany), std::invalid_argument,
+                     "A diameter of 212 mm at a station spacing of 1 mm needs 101 blade stations; at "
+                     "most 100 are possible.");
 
     const CPropellerCase c;
     StationTable stations;
     const std::size_t count = SweepStations(c, stations);
-    EXPECT_EQ(MessageOf([&] { AnalysedDesign(c, stations, count - 1); }),
-              "The design has 16 blade stations, not 15; sweep the stations after computing the "
-              "case.");
+    EXPECT_THROW_MSG(AnalysedDesign(c, stations, count - 1), std::invalid_argument,
+                     "The design has 16 blade stations, not 15; sweep the stations after computing the "
+                     "case.");
     for (double maxLift : {0.0, -1.2, std::numeric_limits<double>::quiet_NaN(),
                            std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(maxLift);
         EXPECT_NE(MessageOf([&] { AnalysedDesign(c, maxLift); }).find("largest lift coefficient"),
                   std::string::npos);
     }
-    EXPECT_EQ(MessageOf([&] { AnalysedDesign(c, 0.0); }),
-              "The largest lift coefficient of 0 cannot be used; it must be a finite number "
-              "above 0.");
+    EXPECT_THROW_MSG(AnalysedDesign(c, 0.0), std::invalid_argument,
+                     "The largest lift coefficient of 0 cannot be used; it must be a finite number "
+                     "above 0.");
 }
 
 // A propeller put together by hand (a test, a command line) is checked before
@@ -161,6 +162,6 @@ TEST(CheckAnalysable, NamesWhatIsWrong)
         SCOPED_TRACE(k.what);
         AnalysedPropeller p = good;
         k.spoil(p);
-        EXPECT_EQ(MessageOf([&] { CheckAnalysable(p); }), k.message);
+        EXPECT_THROW_MSG(CheckAnalysable(p), std::invalid_argument, k.message);
     }
 }

@@ -1,6 +1,8 @@
 #include "analysis/OperatingPoint.h"
+#include "numerics/Constants.h"
 
 #include "propeller/PropellerCase.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +12,6 @@
 #include <string>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 
 CPropellerCase CaseWith(double diameter, double spacing)
 {
@@ -155,6 +155,20 @@ TEST(Analyze, ARepeatedOrNearlyTipStationChangesNothing)
     }
 }
 
+// The design's blade itself, as 4000 sections between the hub cut-off and
+// the tip.
+AnalysedPropeller DenseBlade(const CPropellerCase& design)
+{
+    AnalysedPropeller dense = AnalysedDesign(design);
+    dense.sections.clear();
+    for (int i = 1; i <= 4000; ++i) {
+        CBladeStation station;
+        station.Compute(0.005 + 0.08 * (i / 4000.0), design);
+        dense.sections.push_back({station.m_radius, station.m_chord, station.m_bladeAngle});
+    }
+    return dense;
+}
+
 // The stations sample one continuous blade, so as the spacing shrinks the
 // thrust and power must approach that blade's own integral, here from 4000
 // sections of the same design between the hub cut-off and the tip: each
@@ -163,13 +177,7 @@ TEST(Analyze, ARepeatedOrNearlyTipStationChangesNothing)
 TEST(Analyze, ThrustAndPowerConvergeAsTheSpacingShrinks)
 {
     const CPropellerCase design;
-    AnalysedPropeller dense = AnalysedDesign(design);
-    dense.sections.clear();
-    for (int i = 1; i <= 4000; ++i) {
-        CBladeStation station;
-        station.Compute(0.005 + 0.08 * (i / 4000.0), design);
-        dense.sections.push_back({station.m_radius, station.m_chord, station.m_bladeAngle});
-    }
+    const AnalysedPropeller dense = DenseBlade(design);
     for (double airspeed : {50.0, 0.0, 60.0}) {
         SCOPED_TRACE(airspeed);
         const PerformancePoint blade = Analyze(dense, airspeed, 400.0);
@@ -190,6 +198,33 @@ TEST(Analyze, ThrustAndPowerConvergeAsTheSpacingShrinks)
             lastThrustError = thrustError;
             lastPowerError = powerError;
         }
+    }
+}
+
+// The figures the README states for the default case at its design point
+// (50 m/s, 400 rev/s): how far short of the 4000-section blade its thrust
+// and power come, in percent, each to the digits stated there. A change of
+// the integral that moves one fails here, and the README changes with it.
+TEST(Analyze, DefaultCaseFallsShortByTheReadmesFigures)
+{
+    const CPropellerCase design;
+    const PerformancePoint blade = Analyze(DenseBlade(design), design.m_airspeed, design.m_engineSpeed);
+    ASSERT_TRUE(blade.AllConverged());
+    const struct {
+        double spacingMm;
+        double thrustShortPercent;
+        double powerShortPercent;
+        double halfLastDigit;
+    } stated[] = {
+        {5.0, 1.2, 1.5, 0.05},
+        {1.0, 0.11, 0.14, 0.005},
+    };
+    for (const auto& s : stated) {
+        SCOPED_TRACE(s.spacingMm);
+        const PerformancePoint point = Analyze(AnalysedDesign(CaseWith(design.m_diameter, s.spacingMm / 1000.0)),
+                                               design.m_airspeed, design.m_engineSpeed);
+        EXPECT_NEAR(100.0 * (1.0 - point.thrust / blade.thrust), s.thrustShortPercent, s.halfLastDigit);
+        EXPECT_NEAR(100.0 * (1.0 - point.power / blade.power), s.powerShortPercent, s.halfLastDigit);
     }
 }
 
@@ -220,11 +255,6 @@ TEST(Analyze, RefusesOperatingPointsOutsideItsRanges)
     const AnalysedPropeller p = AnalysedDesign(CPropellerCase());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.message);
-        try {
-            Analyze(p, k.airspeed, k.engineSpeed);
-            ADD_FAILURE() << "no exception";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()), k.message);
-        }
+        EXPECT_THROW_MSG(Analyze(p, k.airspeed, k.engineSpeed), std::invalid_argument, k.message);
     }
 }

@@ -1,11 +1,11 @@
 #include "analysis/SectionModel.h"
+#include "numerics/Constants.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180.0;
 
 SectionModel Section(double maxLift = kDefaultMaxLiftCoefficient)

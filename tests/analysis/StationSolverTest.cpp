@@ -1,4 +1,5 @@
 #include "analysis/StationSolver.h"
+#include "numerics/Constants.h"
 
 #include "propeller/PropellerCase.h"
 
@@ -7,8 +8,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegree = kPi / 180.0;
 
 AnalysedPropeller DefaultPropeller()

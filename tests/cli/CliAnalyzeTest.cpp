@@ -1,7 +1,7 @@
 #include "tests/cli/CliFixture.h"
 
 #include "analysis/PerformanceSweep.h"
-#include "cli/PerformanceCsv.h"
+#include "export/PerformanceCsv.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -24,6 +24,15 @@ std::vector<std::string> OperatingPoints(const std::string& csv)
     return points;
 }
 
+// Field `index` (from 0) of a CSV row without quoted fields.
+std::string Field(const std::string& row, std::size_t index)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i)
+        start = row.find(',', start) + 1;
+    return row.substr(start, row.find(',', start) - start);
+}
+
 }  // namespace
 
 // Without ranges: the airspeed sweep from static thrust to 1.5 times the design
@@ -44,7 +53,7 @@ TEST_F(CliTest, AnalyzeWithoutRangesWritesBothDesignSweeps)
     ASSERT_EQ(lines.size(), 1u + 31u + 21u);
     EXPECT_EQ(lines[0], "airspeed_m_s,engine_speed_hz,advance_ratio,thrust_n,aircraft_drag_n,"
                         "thrust_to_drag,torque_nm,power_w,efficiency,thrust_coefficient,"
-                        "power_coefficient,converged");
+                        "power_coefficient,converged,warnings");
     // At rest there is no drag to set the thrust against, and no efficiency.
     EXPECT_THAT(lines[1], StartsWith("0,400,0,"));
     EXPECT_THAT(lines[1], HasSubstr(",0,,"));
@@ -52,7 +61,7 @@ TEST_F(CliTest, AnalyzeWithoutRangesWritesBothDesignSweeps)
     EXPECT_THAT(lines[32], StartsWith("50,200,"));
     EXPECT_THAT(lines[52], StartsWith("50,600,"));
     for (std::size_t i = 1; i < lines.size(); ++i)
-        EXPECT_THAT(lines[i], testing::EndsWith(",1")) << "every station converged, row " << i;
+        EXPECT_EQ(Field(lines[i], 11), "1") << "every station converged, row " << i;
 }
 
 TEST_F(CliTest, AnalyzeRangesGiveTheirValuesAtTheOtherDesignValue)

@@ -248,3 +248,39 @@ TEST_F(CliTest, AnalyzeRefusesBadTextInEachOption)
     EXPECT_EQ(emptyCase.exitStatus, 2);
     EXPECT_EQ(emptyCase.err, "tavra-cli: CASE: the file name is empty" + usage);
 }
+
+// "--opt=" is an empty value, exactly as "--opt ''" is, for every option of
+// every command; it never takes the next word as its value.
+TEST_F(CliTest, EmptyValueAfterEqualsIsAnEmptyValue)
+{
+    std::vector<std::vector<std::string>> options = {
+        {"new", "out.tvr", "--name"},  {"new", "out.tvr", "--from"}, {"report", "--output"},
+        {"template", "--output"},      {"template", "--page"},       {"template", "--margin"},
+        {"analyze", "--speed"},        {"analyze", "--engine-speed"}, {"analyze", "--max-lift"},
+    };
+    for (const InputFieldInfo& info : InputFields())
+        options.push_back({"new", "out.tvr", "--" + std::string(info.option)});
+    for (const std::vector<std::string>& option : options) {
+        const std::string name = option.back();
+        SCOPED_TRACE(option.front() + " " + name);
+        std::vector<std::string> spaced(option.begin(), option.end());
+        spaced.push_back("");
+        std::vector<std::string> joined(option.begin(), option.end() - 1);
+        joined.push_back(name + "=");
+        const CliOutcome expected = Run(spaced);
+        const CliOutcome outcome = Run(joined);
+        EXPECT_EQ(outcome.exitStatus, expected.exitStatus);
+        EXPECT_EQ(outcome.out, expected.out);
+        EXPECT_EQ(outcome.err, expected.err);
+        EXPECT_THAT(outcome.err, testing::Not(testing::HasSubstr("required")));
+    }
+
+    // The two: an empty name, and the next option still read.
+    const CliOutcome named = Run({"new", "out.tvr", "--name=", "--diameter=89.5"});
+    ASSERT_EQ(named.exitStatus, 0) << named.err;
+    const auto document = Opened(dir.File("out.tvr"));
+    EXPECT_EQ(document->m_caseName, "");
+    EXPECT_EQ(document->m_case.m_diameter, 0.0895);
+    EXPECT_EQ(Run({"new", "out.tvr", "--temperature="}).err,
+              "tavra-cli new: --temperature: Please enter a number.\n");
+}

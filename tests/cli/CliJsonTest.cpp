@@ -161,7 +161,8 @@ TEST_F(CliTest, JsonOfACaseFileWithNonFiniteValuesAndAWindows1252Name)
     });
     const CliOutcome outcome = Run({"json", "still.tvr"});
     EXPECT_EQ(outcome.exitStatus, 0);
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.err, "tavra-cli json: warning: The airspeed of 0 m/s is outside the input dialogs' "
+                           "range of 2 to 200 m/s.\n");
     const Json json = Json::parse(outcome.out);
     EXPECT_EQ(json.at("caseName"), "Caf\u00E9 \u20AC");
     const auto doc = Opened(path);

@@ -82,7 +82,7 @@ TEST_F(CliTest, NewFromACaseFileKeepsTheInputsNotGiven)
         d.m_case.m_effectiveAoa = 0.1;
         d.m_case.m_zeroLiftAoa = -0.1;
         d.m_case.m_temperature = 99.0;
-        d.m_case.m_numBlades = 40;
+        d.m_case.m_numBlades = 25;
     });
     const CliOutcome same = Run({"new", "same.tvr", "--from", "odd.tvr"});
     EXPECT_EQ(same.exitStatus, 0) << same.err;
@@ -95,7 +95,7 @@ TEST_F(CliTest, NewFromACaseFileKeepsTheInputsNotGiven)
     EXPECT_EQ(doc->m_caseName, "odd");
     EXPECT_EQ(doc->m_case.m_effectiveAoa, 0.1);
     EXPECT_EQ(doc->m_case.m_temperature, 99.0);
-    EXPECT_EQ(doc->m_case.m_numBlades, 40u);
+    EXPECT_EQ(doc->m_case.m_numBlades, 25u);
     EXPECT_EQ(Bits(doc->m_case.m_zeroLiftAoa), Bits(CPropellerCase().m_zeroLiftAoa));
 }
 

@@ -1,8 +1,11 @@
 #include "tests/cli/CliFixture.h"
 
+#include "cli/DesignSweep.h"
+#include "input/InputFields.h"
 #include "propeller/StationSweep.h"
 
 #include <charconv>
+#include <cstdint>
 
 using testing::HasSubstr;
 
@@ -145,4 +148,76 @@ TEST_F(CliTest, SweepOfManyValuesEndsOnTheLastOne)
     EXPECT_THAT(lines[2], testing::StartsWith("50.01,"));
     EXPECT_THAT(lines[12346], testing::StartsWith("173.45,"));
     EXPECT_THAT(lines.back(), testing::StartsWith("500,"));
+}
+
+namespace {
+
+// 64-bit FNV-1a: a fingerprint of a long output.
+std::uint64_t Fingerprint(const std::string& bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    return hash;
+}
+
+}  // namespace
+
+// Two long sweeps, each with rows and skipped values of both kinds (refused
+// by the input rules, and needing more than 100 stations), give their
+// standard output and error byte for byte as they always did: the lengths
+// and fingerprints were taken from the sweep as it wrote each refusal with
+// its own two writes and built every refusal sentence in advance.
+TEST_F(CliTest, LongSweepsWriteTheirOutputByteForByteAsBefore)
+{
+    const std::string fine = WriteCase("fine.tvr", [](CTavrinDoc& d) { d.m_case.m_stationSpacing = 0.001; });
+    struct Expected {
+        std::vector<std::string> arguments;
+        std::size_t outSize;
+        std::uint64_t outFingerprint;
+        std::size_t errSize;
+        std::uint64_t errFingerprint;
+    };
+    const Expected sweeps[] = {
+        {{"sweep", "diameter", "40", "520", "0.005", fine}, 3927453, 0xe8950084e101dd0eu, 8569680,
+         0x3e5d46f2f924e227u},
+        {{"sweep", "spacing", "0", "30", "0.0003"}, 9749361, 0xa6058ad4d906900fu, 1474511, 0xb22266beba33937du},
+    };
+    for (const Expected& sweep : sweeps) {
+        SCOPED_TRACE(sweep.arguments[1]);
+        const CliOutcome outcome = Run(sweep.arguments);
+        EXPECT_EQ(outcome.exitStatus, 2);
+        EXPECT_EQ(outcome.out.size(), sweep.outSize);
+        EXPECT_EQ(Fingerprint(outcome.out), sweep.outFingerprint);
+        EXPECT_EQ(outcome.err.size(), sweep.errSize);
+        EXPECT_EQ(Fingerprint(outcome.err), sweep.errFingerprint);
+    }
+}
+
+// The skipped values' lines reach the error sink whole and in chunks, not
+// one call (two writes on the standard error) for each.
+TEST(DesignSweepTest, SkippedValuesReachTheErrorSinkInChunks)
+{
+    const CPropellerCase start;
+    std::vector<std::string> chunks;
+    std::size_t rowBytes = 0;
+    const SweepOutcome outcome = RunDesignSweep(
+        start, FieldInfo(InputField::Diameter), SweepRange{40.0, 60.0, 0.005},
+        [&](std::string_view text) { rowBytes += text.size(); },
+        [&](std::string_view text) { chunks.emplace_back(text); });
+    EXPECT_EQ(outcome.skipped, 2000u);  // 40 to 49.995 mm
+    EXPECT_EQ(outcome.rows, 2001u);
+    ASSERT_FALSE(chunks.empty());
+    EXPECT_LE(chunks.size(), 3u);
+    std::string all;
+    for (const std::string& chunk : chunks) {
+        EXPECT_EQ(chunk.back(), '\n');
+        all += chunk;
+    }
+    const std::vector<std::string> lines = SplitLines(all);
+    ASSERT_EQ(lines.size(), 2000u);
+    EXPECT_EQ(lines.front(), "diameter 40: Please enter a number between 50 and 500.");
+    EXPECT_EQ(lines.back(), "diameter 49.995: Please enter a number between 50 and 500.");
 }

@@ -44,7 +44,8 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhatIsWrong)
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "A subcommand is required"},
         {{"print"},
-         "unknown command print; the commands are report, json, csv, new, template, sweep, analyze, solid."},
+         "unknown command print; the commands are report, json, csv, new, template, sweep, analyze, "
+         "optimum, trim, solid."},
         {{"report", "--colour"}, "--colour"},
         {{"report", "a.tvr", "b.tvr"}, "b.tvr"},
         {{"report", "-o"}, "--output"},

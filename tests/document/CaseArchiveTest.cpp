@@ -1,7 +1,8 @@
 #include "document/Archive.h"
 
-#include "document/FileException.h"
 #include "document/TavrinDoc.h"
+#include "io/FileException.h"
+#include "tests/support/ExpectThrowMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(CaseArchive, StoreLoadStoreIsIdenticalBitForBit)
     original.m_case.m_airspeed = 0.1 + 0.2;
     original.m_case.m_engineSpeed = 333.3333333333333;
     original.m_case.m_numBlades = 3;
-    original.m_case.m_relativeHumidity = std::numeric_limits<double>::quiet_NaN();
+    original.m_case.m_relativeHumidity = 150.0;  // beyond the dialog's range, yet kept as it is
     original.Recompute();
     const std::string first = Store(original);
 
@@ -106,7 +107,7 @@ TEST(CaseArchive, StoreLoadStoreIsIdenticalBitForBit)
     EXPECT_EQ(loaded.m_case.m_idealEfficiency, original.m_case.m_idealEfficiency);
     EXPECT_EQ(loaded.m_case.m_numStations, original.m_case.m_numStations);
     EXPECT_EQ(loaded.m_stations[5].m_pitch, original.m_stations[5].m_pitch);
-    EXPECT_EQ(loaded.m_case.m_atmResults.relativeHumidity, 0.0);
+    EXPECT_EQ(loaded.m_case.m_relativeHumidity, 150.0);
 }
 
 TEST(CaseArchive, LoadedAnglesAreRadiansAndAreNotConvertedAgain)
@@ -159,12 +160,7 @@ TEST(CaseArchive, ShortOrHostileFilesAreAnUnexpectedFormat)
         SCOPED_TRACE(bytes.size());
         CTavrinDoc target;
         target.m_caseName = "kept";
-        try {
-            Load(target, bytes);
-            ADD_FAILURE() << "loaded a short file";
-        } catch (const CArchiveException& error) {
-            EXPECT_STREQ(error.what(), "Unexpected file format.");
-        }
+        EXPECT_THROW_MSG(Load(target, bytes), CArchiveException, "Unexpected file format.");
         EXPECT_EQ(target.m_caseName, "kept") << "nothing of a partly read file survives";
         EXPECT_EQ(target.m_case.m_diameter, 0.17);
     }
@@ -191,26 +187,48 @@ TEST(CaseArchive, CaseThatCannotBeComputedIsRefusedWithItsReason)
         source.m_case.m_stationSpacing = k.spacing;
         const std::string bytes = Store(source);
         CTavrinDoc target;
-        try {
-            Load(target, bytes);
-            ADD_FAILURE() << "accepted " << k.reason;
-        } catch (const CCaseRefusedException& error) {
-            EXPECT_STREQ(error.what(), k.reason);
-        }
+        EXPECT_THROW_MSG(Load(target, bytes), CCaseRefusedException, k.reason);
         EXPECT_EQ(target.m_case.m_diameter, 0.17);
     }
 }
 
-TEST(CaseArchive, OtherValuesAreReadUnchecked)
+// Finite values outside the dialogs' ranges are read as they are; values
+// that are not numbers at all, and blade counts outside 1 to 25, are refused
+// with the input and its value.
+TEST(CaseArchive, OtherFiniteValuesAreReadUncheckedTheRestRefused)
 {
     CTavrinDoc source;
-    source.m_case.m_numBlades = 0;
-    source.m_case.m_airspeed = std::numeric_limits<double>::infinity();
+    source.m_case.m_numBlades = 25;
+    source.m_case.m_airspeed = 1e300;
     source.m_case.m_temperature = -1e300;
-    const std::string bytes = Store(source);
+    source.m_case.m_engineSpeed = 0.0;
     CTavrinDoc loaded;
-    Load(loaded, bytes);
-    EXPECT_EQ(loaded.m_case.m_numBlades, 0u);
-    EXPECT_EQ(loaded.m_case.m_airspeed, std::numeric_limits<double>::infinity());
+    Load(loaded, Store(source));
+    EXPECT_EQ(loaded.m_case.m_numBlades, 25u);
+    EXPECT_EQ(loaded.m_case.m_airspeed, 1e300);
+    EXPECT_EQ(loaded.m_case.m_temperature, -1e300);
     EXPECT_LE(loaded.ValidStationCount(), kMaxStations);
+
+    const std::pair<void (*)(CPropellerCase&), const char*> refused[] = {
+        {[](CPropellerCase& c) { c.m_numBlades = 0; }, "The number of blades is 0; it must be from 1 to 25."},
+        {[](CPropellerCase& c) { c.m_numBlades = 26; }, "The number of blades is 26; it must be from 1 to 25."},
+        {[](CPropellerCase& c) { c.m_numBlades = 0xFFFFFFFF; },
+         "The number of blades is 4294967295; it must be from 1 to 25."},
+        {[](CPropellerCase& c) { c.m_airspeed = std::numeric_limits<double>::infinity(); },
+         "The airspeed is inf; it must be a finite number."},
+        {[](CPropellerCase& c) { c.m_relativeHumidity = std::numeric_limits<double>::quiet_NaN(); },
+         "The relative humidity is nan; it must be a finite number."},
+    };
+    for (const auto& [edit, reason] : refused) {
+        CTavrinDoc hostile;
+        edit(hostile.m_case);
+        CTavrinDoc target;
+        try {
+            Load(target, Store(hostile));
+            ADD_FAILURE() << "opened: " << reason;
+        } catch (const CCaseRefusedException& error) {
+            EXPECT_STREQ(error.what(), reason);
+        }
+        EXPECT_EQ(target.m_case.m_numBlades, 2u) << "the document is as it was";
+    }
 }

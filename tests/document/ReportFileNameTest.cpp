@@ -21,16 +21,18 @@ TEST(ReportFileName, CounterInUpperCaseHexWithAtLeastTwoDigits)
     EXPECT_EQ(ReportFileName("Default Prop Cas", 2), "Default Prop Cas02.txt");
 }
 
-TEST(ReportFileName, NeverLeavesTheWorkingDirectory)
+TEST(ReportFileName, NeverLeavesTheWorkingDirectoryNorHidesTheFile)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"../../etc/passwd", ".._.._etc_passwd01.txt"},
+        {"../../etc/passwd", "_._.._etc_passwd01.txt"},
         {"C:\\Windows", "C__Windows01.txt"},
         {"a*b?c\"d<e>f|g", "a_b_c_d_e_f_g01.txt"},
         {"tab\there\nline", "tab_here_line01.txt"},
         {".", "_01.txt"},
         {"..", "__01.txt"},
-        {"...", "...01.txt"},
+        {"...", "_..01.txt"},
+        {".hidden case", "_hidden case01.txt"},  // never a hidden file
+        {"a.b", "a.b01.txt"},
         {"Prop (v2), 7.5 deg; #3 & co.", "Prop (v2), 7.5 d01.txt"},
     };
     for (const auto& [prefix, expected] : cases) {

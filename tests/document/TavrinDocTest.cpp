@@ -1,6 +1,6 @@
 #include "document/TavrinDoc.h"
 
-#include "document/StringTable.h"
+#include "text/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "document/Windows1252.h"
 #include "drawing/BladeTemplate.h"
 #include "drawing/DrawingBounds.h"
 #include "drawing/SvgWriter.h"
 #include "tests/drawing/SvgScan.h"
 #include "tests/drawing/TemplateCases.h"
+#include "text/Windows1252.h"
 
 #include <gtest/gtest.h>
 

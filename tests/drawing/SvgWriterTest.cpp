@@ -1,6 +1,6 @@
-#include "document/FileException.h"
 #include "drawing/BladeTemplate.h"
 #include "drawing/SvgWriter.h"
+#include "io/FileException.h"
 #include "tests/drawing/SvgScan.h"
 #include "tests/drawing/TemplateCases.h"
 #include "tests/support/LocaleRestorer.h"

@@ -27,7 +27,9 @@ std::vector<std::filesystem::path> FormerFindings()
 bool IsACaseFileMessage(const std::string& message)
 {
     return message == "Unexpected file format." || message.starts_with("The station spacing ") ||
-           message.starts_with("The diameter ") || message.starts_with("A diameter of ");
+           message.starts_with("The diameter ") || message.starts_with("A diameter of ") ||
+           message.starts_with("The number of blades is ") || message.ends_with("; it must be a finite number.") ||
+           message.starts_with("Its case name is ");
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ TEST(FuzzRoad, EverySeedOpensOrIsRefusedAsItShould)
         if (outcome.Opened())
             EXPECT_GE(outcome.reportLines, 35u) << "the fixed lines and at least one station";
         else
-            EXPECT_EQ(outcome.message, "Unexpected file format.");
+            EXPECT_EQ(outcome.message, seed.message);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "numerics/Constants.h"
 #include "propeller/BladeStation.h"
 
 #include "propeller/PropellerCase.h"
@@ -8,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 }
 
 TEST(CBladeStation, DefaultCaseStationsToTenDigits)

@@ -1,3 +1,4 @@
+#include "numerics/Constants.h"
 #include "propeller/PropellerCase.h"
 
 #include "tests/support/Digits.h"
@@ -8,7 +9,6 @@
 #include <cstring>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = 0.017453292519943295;
 
 // Every derived field, for bitwise comparison of two computations.

@@ -1,3 +1,4 @@
+#include "numerics/Constants.h"
 #include "propeller/StationSweep.h"
 
 #include "propeller/PropellerCase.h"
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 
 // One station as the report prints it.
 std::string Row(const CBladeStation& s)

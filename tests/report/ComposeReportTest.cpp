@@ -1,9 +1,9 @@
 #include "report/ComposeReport.h"
 
-#include "document/StringTable.h"
 #include "document/TavrinDoc.h"
 #include "report/ReportText.h"
 #include "report/UnitConstants.h"
+#include "text/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ CBladeStation HandSetStation()
     s.m_radius = 0.01;
     s.m_chord = 0.0123;
     s.m_mach = 0.456;
-    s.m_phi = 64.42 / kRadiansToDegrees;
+    s.m_phi = 64.42 / kDegreesPerRadian;
     s.m_elementEfficiency = 0.882;
     s.m_pitch = 0.1205;
     s.m_bladeAngle = 0.5;

@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "storage/TextReportFile.h"
+#include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ TEST_F(CaseFiles, EveryOpenFailureNamesItsCause)
     SaveCaseFile(refused, dir.File("refused.tvr"));  // saving checks nothing
 
     EXPECT_EQ(OpenFailure(dir.File("missing.tvr")), dir.File("missing.tvr") + " was not found.");
-    EXPECT_EQ(OpenFailure(dir.File("folder.tvr")), "Access to " + dir.File("folder.tvr") + " was denied.");
+    EXPECT_EQ(OpenFailure(dir.File("folder.tvr")), dir.File("folder.tvr") + " is a folder, not a file.");
     EXPECT_EQ(OpenFailure(dir.File("valid.tvr/x.tvr")),
               dir.File("valid.tvr/x.tvr") + " contains an invalid path.");
     EXPECT_EQ(OpenFailure(dir.File("truncated.tvr")), "Unexpected file format.");
@@ -160,12 +161,8 @@ TEST_F(CaseFiles, FailedTextReportKeepsTheOldCaseFileIntact)
     doc.m_case.m_diameter = 0.2;
     doc.Recompute();
     std::filesystem::create_directory(dir.Path() / "Default Prop Cas02.txt");  // blocks the report
-    try {
-        SaveCaseFile(doc, path);
-        ADD_FAILURE() << "the save should have failed";
-    } catch (const CCaseFileError& error) {
-        EXPECT_EQ(std::string(error.what()), "Access to " + dir.File("Default Prop Cas02.txt") + " was denied.");
-    }
+    EXPECT_THROW_MSG(SaveCaseFile(doc, path), CCaseFileError,
+                     dir.File("Default Prop Cas02.txt") + " is a folder, not a file.");
     EXPECT_EQ(ReadBytes(path), before) << "the old case file is exactly as it was";
     EXPECT_EQ(doc.m_reportCounter, 2);
     EXPECT_TRUE(doc.IsModified());
@@ -180,12 +177,8 @@ TEST_F(CaseFiles, FailedSaveToANewPathLeavesNothingAndKeepsThePath)
     SaveCaseFile(doc, dir.File("first.tvr"));
     doc.Recompute();
     const std::string unreachable = dir.File("first.tvr/second.tvr");
-    try {
-        SaveCaseFile(doc, unreachable);
-        ADD_FAILURE() << "saved through a regular file";
-    } catch (const CCaseFileError& error) {
-        EXPECT_EQ(std::string(error.what()), unreachable + " contains an invalid path.");
-    }
+    EXPECT_THROW_MSG(SaveCaseFile(doc, unreachable), CCaseFileError,
+                     unreachable + " contains an invalid path.");
     EXPECT_EQ(doc.GetPathName(), dir.File("first.tvr"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_reportCounter, 2);
@@ -197,7 +190,7 @@ TEST_F(CaseFiles, HostileCaseNameStillWritesTheReportInTheWorkingDirectory)
     doc.m_caseName = "../escape/\x01..";
     doc.Recompute();
     SaveCaseFile(doc, dir.File("case.tvr"));
-    EXPECT_TRUE(std::filesystem::exists(dir.File(".._escape__..01.txt")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("_._escape__..01.txt")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path().parent_path() / "escape"));
 }
 

@@ -167,6 +167,26 @@ TEST_F(HostileCaseFiles, CasesThatCannotBeComputedAreRefusedWithTheReason)
         {"a million stations", with([](Values& v) { v.diameter = 10000.0; }),
          "A diameter of 1e+07 mm at a station spacing of 5 mm needs 999999 blade stations; at "
          "most 100 are possible."},
+        {"zero blades", with([](Values& v) { v.numBlades = 0; }),
+         "The number of blades is 0; it must be from 1 to 25."},
+        {"4294967295 blades", with([](Values& v) { v.numBlades = 0xFFFFFFFF; }),
+         "The number of blades is 4294967295; it must be from 1 to 25."},
+        {"NaN pressure altitude", with([](Values& v) { v.pressureAltitude = kNaN; }),
+         "The pressure altitude is nan; it must be a finite number."},
+        {"infinite humidity", with([](Values& v) { v.relativeHumidity = kInf; }),
+         "The relative humidity is inf; it must be a finite number."},
+        {"temperature of minus infinity", with([](Values& v) { v.temperature = -kInf; }),
+         "The air temperature is -inf; it must be a finite number."},
+        {"NaN drag area", with([](Values& v) { v.dragArea = kNaN; }),
+         "The drag area is nan; it must be a finite number."},
+        {"infinite airspeed", with([](Values& v) { v.airspeed = kInf; }),
+         "The airspeed is inf; it must be a finite number."},
+        {"NaN engine speed", with([](Values& v) { v.engineSpeed = -kNaN; }),
+         "The engine speed is -nan; it must be a finite number."},
+        {"NaN angles", with([](Values& v) { v.zeroLiftAoa = v.effectiveAoa = kNaN; }),
+         "The zero-lift angle of attack is nan; it must be a finite number."},
+        {"NaN effective angle", with([](Values& v) { v.effectiveAoa = kNaN; }),
+         "The angle of attack above zero lift is nan; it must be a finite number."},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -174,9 +194,8 @@ TEST_F(HostileCaseFiles, CasesThatCannotBeComputedAreRefusedWithTheReason)
     }
 }
 
-// Values the computation can take, however far outside the dialogs' ranges,
-// open as they are: read bit for bit, computed, reported, and saved again
-// byte for byte.
+// Finite values, however far outside the dialogs' ranges, open as they are:
+// read bit for bit, computed, reported, and saved again byte for byte.
 TEST_F(HostileCaseFiles, OtherValuesOpenUncheckedAndSaveAgainUnchanged)
 {
     const auto with = [](auto change) {
@@ -189,15 +208,14 @@ TEST_F(HostileCaseFiles, OtherValuesOpenUncheckedAndSaveAgainUnchanged)
         Values values;
         std::size_t stations = 16;  // the default diameter and spacing
     } cases[] = {
-        {"zero blades", with([](Values& v) { v.numBlades = 0; })},
-        {"4294967295 blades", with([](Values& v) { v.numBlades = 0xFFFFFFFF; })},
-        {"NaN pressure altitude", with([](Values& v) { v.pressureAltitude = kNaN; })},
-        {"infinite humidity", with([](Values& v) { v.relativeHumidity = kInf; })},
-        {"temperature of minus infinity", with([](Values& v) { v.temperature = -kInf; })},
-        {"NaN drag area", with([](Values& v) { v.dragArea = kNaN; })},
+        {"25 blades", with([](Values& v) { v.numBlades = 25; })},
+        {"one blade", with([](Values& v) { v.numBlades = 1; })},
         {"engine stopped", with([](Values& v) { v.engineSpeed = 0.0; })},
-        {"infinite airspeed", with([](Values& v) { v.airspeed = kInf; })},
-        {"NaN angles", with([](Values& v) { v.zeroLiftAoa = v.effectiveAoa = kNaN; })},
+        {"negative humidity and drag", with([](Values& v) {
+             v.relativeHumidity = -50.0;
+             v.dragArea = -0.003;
+         })},
+        {"huge angles", with([](Values& v) { v.zeroLiftAoa = v.effectiveAoa = 1e10; })},
         {"huge and tiny values", with([](Values& v) {
              v.pressureAltitude = 1e308;
              v.dragArea = 4.9e-324;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -128,7 +130,7 @@ TEST_F(SaveFaults, TargetThatIsAFolderIsRefusedAndKeepsItsContent)
     fs::create_directory(dir.Path() / "case.tvr");
     WriteBytes(dir.File("case.tvr/inside"), "kept");
     CTavrinDoc document;
-    EXPECT_EQ(FailedSave(document, dir.File("case.tvr")), "Access to " + dir.File("case.tvr") + " was denied.");
+    EXPECT_EQ(FailedSave(document, dir.File("case.tvr")), dir.File("case.tvr") + " is a folder, not a file.");
     EXPECT_EQ(ReadBytes(dir.File("case.tvr/inside")), "kept");
     EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"case.tvr"})
         << "neither a temporary nor a text report is left";
@@ -288,11 +290,30 @@ std::size_t KillCount()
     return count > 0 ? static_cast<std::size_t>(count) : 200;
 }
 
+// Below this many kills a run may, by chance, land none inside a save.
+constexpr std::size_t kKillsSureToHitASave = 50;
+
+// The seed of the delays before each kill: TAVRA_SAVE_SEED when set, to run
+// a printed seed's delays again, else a fresh one.
+std::uint32_t DelaySeed()
+{
+    const char* text = std::getenv("TAVRA_SAVE_SEED");
+    if (text == nullptr)
+        return std::random_device{}();
+    const std::string given(text);
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seed);
+    if (error != std::errc() || end != given.data() + given.size())
+        throw std::invalid_argument("TAVRA_SAVE_SEED=" + given + " is not a whole number from 0 to 4294967295");
+    return seed;
+}
+
 }  // namespace
 
 // A process saving the same case file in a loop, killed with SIGKILL at a
 // random moment, again and again (TAVRA_SAVE_KILLS times, 200 unless set):
-// the case file is always one of the two complete versions.
+// the case file is always one of the two complete versions. The delays'
+// seed is printed; TAVRA_SAVE_SEED runs them again.
 TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
 {
     const std::string path = dir.File("loop.tvr");
@@ -306,7 +327,10 @@ TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
     const std::string firstBytes = ReadBytes(path);
     ASSERT_NE(firstBytes, secondBytes);
 
-    std::mt19937 random{std::random_device{}()};
+    const std::uint32_t seed = DelaySeed();
+    std::cout << "[ seed     ] TAVRA_SAVE_SEED=" << seed << std::endl;
+    SCOPED_TRACE(testing::Message() << "TAVRA_SAVE_SEED=" << seed);
+    std::mt19937 random{seed};
     std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
     const std::size_t kills = KillCount();
     std::size_t survived = 0;
@@ -314,6 +338,8 @@ TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
     std::size_t completedSaves = 0;
     std::size_t seenFirst = 0;
     std::size_t seenSecond = 0;
+    std::vector<std::string> lastTemporaries;
+    std::size_t mostTemporaries = 0;
     for (std::size_t kill = 0; kill < kills; ++kill) {
         SaveLoop loop(path);
         ASSERT_TRUE(loop.WaitUntilReady()) << "the save loop did not start";
@@ -331,20 +357,40 @@ TEST_F(SaveFaults, ProcessKilledAtRandomMomentsWhileSavingNeverLosesTheCaseFile)
         survived += bytes == firstBytes || bytes == secondBytes;
 
         // A kill between creating a temporary and renaming it leaves the
-        // temporary; it never is the case file. Cleared for the next round.
-        bool leftTemporary = false;
-        for (const std::string& name : Entries(dir.Path()))
-            if (IsTemporary(name)) {
-                leftTemporary = true;
-                fs::remove(dir.Path() / name);
-            }
-        killedMidSave += leftTemporary;
+        // temporary; it never is the case file, and the next save removes
+        // it: at most the case file's and one per report series remain.
+        std::vector<std::string> temporaries;
+        std::ranges::copy_if(Entries(dir.Path()), std::back_inserter(temporaries), IsTemporary);
+        killedMidSave += std::ranges::any_of(temporaries, [&](const std::string& name) {
+            return std::ranges::find(lastTemporaries, name) == lastTemporaries.end();
+        });
+        mostTemporaries = std::max(mostTemporaries, temporaries.size());
+        lastTemporaries = std::move(temporaries);
     }
+    EXPECT_LE(mostTemporaries, 3u) << "temporaries piled up";
+    SaveCaseFile(first, path);
+    SaveCaseFile(second, path);
+    EXPECT_TRUE(std::ranges::none_of(Entries(dir.Path()), IsTemporary)) << "a save leaves none behind";
+
+    // Every text report in place is complete: all its lines, the last one ended.
+    std::size_t reports = 0;
+    for (const std::string& name : Entries(dir.Path())) {
+        if (!name.ends_with(".txt") || IsTemporary(name))
+            continue;
+        ++reports;
+        const CTavrinDoc& of = name.starts_with("old") ? first : second;
+        const std::string text = ReadBytes(dir.File(name));
+        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(text, '\n')), 43 + of.ValidStationCount()) << name;
+        EXPECT_TRUE(text.ends_with("\n")) << name;
+    }
+    EXPECT_GT(reports, 0u);
     std::cout << "[ figures  ] " << kills << " kills, " << survived << " survived, "
               << kills - survived << " case files lost; " << killedMidSave
-              << " kills left a temporary (killed mid-save); " << completedSaves
+              << " kills found a temporary in place (at most " << mostTemporaries << " at once); " << completedSaves
               << " saves completed; the old version seen " << seenFirst << " times, the new "
               << seenSecond << " times\n";
     EXPECT_EQ(survived, kills);
-    EXPECT_GT(killedMidSave, 0u) << "no kill landed inside a save";
+    if (kills >= kKillsSureToHitASave) {
+        EXPECT_GT(killedMidSave, 0u) << "none of " << kills << " kills landed inside a save";
+    }
 }

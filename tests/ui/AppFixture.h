@@ -2,10 +2,10 @@
 
 #include "document/TavrinDoc.h"
 #include "tests/ui/FakePrompts.h"
-#include "ui/ChildFrame.h"
-#include "ui/MainFrame.h"
-#include "ui/RecentFileList.h"
-#include "ui/TavrinApp.h"
+#include "ui/shell/ChildFrame.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/RecentFileList.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/BladeView.h"
-#include "ui/PlanformWidget.h"
-#include "ui/TemplatePrinting.h"
+#include "ui/blade/BladeView.h"
+#include "ui/blade/PlanformWidget.h"
+#include "ui/printing/TemplatePrinting.h"
 
 #include <QChartView>
 #include <QLineSeries>

@@ -2,7 +2,7 @@
 // real start-up.
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/CommandLine.h"
+#include "ui/shell/CommandLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +82,19 @@ private slots:
                 joined += "[" + argument + "]";
             QVERIFY2(ParseCommandLine(c.arguments) == c.expected, joined.c_str());
         }
+    }
+
+    // "--help" and "--version" are answered only alone and exactly so; with
+    // other arguments, or spelled otherwise, they are names as before.
+    void informationRequests()
+    {
+        QVERIFY(InformationRequested({"--help"}).value().starts_with("Usage: tavra [FILE]\n"));
+        QVERIFY(InformationRequested({"--version"}).value().starts_with("tavra "));
+        const std::vector<std::vector<std::string>> others = {
+            {}, {"--help", "a.tvr"}, {"a.tvr", "--version"}, {"--HELP"}, {"-help"}, {"/help"}, {"./--help"}};
+        for (const auto& arguments : others)
+            QVERIFY(!InformationRequested(arguments).has_value());
+        QVERIFY(ParseCommandLine({"--help", "a.tvr"}) == Expect(Info::FileOpen, "--help"));
     }
 
     // A file name opens that file in the first window.

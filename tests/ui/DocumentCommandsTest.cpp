@@ -1,10 +1,10 @@
 // Open, Save, Save As and Close through the main window's commands, with the
 // person's answers scripted: round trips, the save prompt's three answers,
 // the replace question, every failure road, and the recent-file list.
-#include "document/StringTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "text/StringTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -258,6 +259,8 @@ private slots:
         const std::string missing = File("missing.tvr");
         const std::string folder = File("folder.tvr");
         fs::create_directory(folder);
+        const std::string fifo = File("pipe.tvr");  // no writer: a blocking open would freeze here
+        QCOMPARE(::mkfifo(fifo.c_str(), 0644), 0);
 
         AppFixture fixture;
         fixture.app->RecentFiles().Add(File("whole.tvr"));
@@ -265,8 +268,10 @@ private slots:
             std::string path;
             std::string message;
         } cases[] = {
-            {truncated, "Unexpected file format."},
+            {truncated, truncated + "\nUnexpected file format."},
             {missing, missing + " was not found."},
+            {folder, folder + " is a folder, not a file."},
+            {fifo, fifo + " is a named pipe (FIFO), not a file."},
         };
         for (const auto& c : cases) {
             fixture.prompts.Clear();
@@ -276,11 +281,6 @@ private slots:
             QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
             QCOMPARE(fixture.app->RecentFiles().Entries(), std::vector<std::string>{File("whole.tvr")});
         }
-        fixture.prompts.Clear();
-        fixture.prompts.openAnswers = {folder};
-        fixture.Trigger(CommandId::FileOpen);
-        QCOMPARE(fixture.prompts.Messages(Shown::Error).size(), std::size_t{1});
-        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
         QCOMPARE(fixture.app->DocManager().Documents().size(), std::size_t{1});
 
         // Cancel in the Open dialog opens nothing and says nothing.

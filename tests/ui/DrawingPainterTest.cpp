@@ -6,8 +6,8 @@
 #include "drawing/TextMetrics.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/DrawingPainter.h"
-#include "ui/TemplatePrinting.h"
+#include "ui/printing/DrawingPainter.h"
+#include "ui/printing/TemplatePrinting.h"
 
 #include <QImage>
 #include <QPainter>

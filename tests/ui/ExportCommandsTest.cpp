@@ -1,15 +1,15 @@
 // The File menu's four exports through the save dialog: what each file
 // holds, the names proposed, the replace question, and the failures, which
 // leave an old file as it was.
-#include "cli/StationCsv.h"
 #include "drawing/SvgWriter.h"
+#include "export/StationCsv.h"
 #include "tests/drawing/SvgScan.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/ExportCommands.h"
-#include "ui/TemplatePrinting.h"
+#include "ui/exports/ExportCommands.h"
+#include "ui/printing/TemplatePrinting.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

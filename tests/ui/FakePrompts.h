@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UserPrompts.h"
+#include "ui/shell/UserPrompts.h"
 
 #include <deque>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "propeller/StationSweep.h"
 #include "tests/ui/InputDialogDriver.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/QtUserPrompts.h"
+#include "ui/shell/QtUserPrompts.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -4,9 +4,9 @@
 #include "input/InputFields.h"
 #include "tests/support/CaseInput.h"
 #include "tests/ui/AppFixture.h"
-#include "ui/AircraftDataDlg.h"
-#include "ui/CaseAtmosphereDlg.h"
-#include "ui/PropellerDataDlg.h"
+#include "ui/dialogs/AircraftDataDlg.h"
+#include "ui/dialogs/CaseAtmosphereDlg.h"
+#include "ui/dialogs/PropellerDataDlg.h"
 
 #include <QApplication>
 #include <QLineEdit>

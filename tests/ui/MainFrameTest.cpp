@@ -2,8 +2,8 @@
 // numbering, the toolbar, the status bar, window sizes and the About box.
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/AboutDlg.h"
-#include "ui/TavrinView.h"
+#include "ui/report/TavrinView.h"
+#include "ui/shell/AboutDlg.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,14 +58,16 @@ private slots:
         AppFixture fixture;
         const QStringList file129 = {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "Save &As...",
                                      "Export Stations (CSV)...", "Export Report (PDF)...",
-                                     "Export Blade Template (PDF)...", "Export Blade Template (SVG)...", "",
+                                     "Export Blade Template (PDF)...", "Export Blade Template (SVG)...",
+                                     "Export Optimum Blade (CSV)...", "Export Optimum Blade Template (PDF)...",
+                                     "Export Optimum Blade Template (SVG)...", "",
                                      "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "",
                                      "Recent File", "", "E&xit"};
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&File")), file129);
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&Edit")),
                  (QStringList{"&Undo\tCtrl+Z", "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&View")),
-                 (QStringList{"&Toolbar", "&Status Bar", "&Blade Plots", "&Performance"}));
+                 (QStringList{"&Toolbar", "&Status Bar", "&Blade Plots", "&Performance", "&Optimum Blade"}));
         QStringList window = AppFixture::ItemTexts(fixture.Popup("&Window"));
         QCOMPARE(window.mid(0, 4), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
         QCOMPARE(window.mid(4), (QStringList{"", "&1 Tavras1"}));  // the open windows follow

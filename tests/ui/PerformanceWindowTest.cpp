@@ -3,18 +3,20 @@
 // its CSV and PNG exports with their failures.
 #include "analysis/AnalysedPropeller.h"
 #include "analysis/AnalysisAssumptions.h"
-#include "cli/PerformanceCsv.h"
+#include "export/CaseWarnings.h"
+#include "export/PerformanceCsv.h"
 #include "propeller/CaseComputability.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
+#include "tests/ui/InputDialogDriver.h"
 #include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/PerformancePlots.h"
-#include "ui/PerformanceView.h"
-#include "ui/PrintService.h"
-#include "ui/QtText.h"
-#include "ui/SweepChart.h"
-#include "ui/TavrinView.h"
+#include "ui/performance/PerformancePlots.h"
+#include "ui/performance/PerformanceView.h"
+#include "ui/performance/SweepChart.h"
+#include "ui/printing/PrintService.h"
+#include "ui/report/TavrinView.h"
+#include "ui/shell/QtText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,7 +100,7 @@ private slots:
             fs::remove_all((m_dir.path() + QLatin1Char('/') + entry).toStdString());
     }
 
-    // "&Performance" ends the View menu of a document; it opens a child
+    // "&Performance" is in the View menu of a document; it opens a child
     // window titled after the document, listed in the Window menu, showing
     // the design check and both sweeps with the design point marked.
     // Performance windows are numbered among themselves.
@@ -107,8 +109,12 @@ private slots:
         AppFixture fixture;
         QMenu* view = fixture.Popup(QStringLiteral("&View"));
         QVERIFY(view != nullptr);
-        QCOMPARE(view->actions().back()->text(), QStringLiteral("&Performance"));
-        QCOMPARE(view->actions().back()->statusTip(),
+        QAction* item = nullptr;
+        for (QAction* action : view->actions())
+            if (action->text() == QStringLiteral("&Performance"))
+                item = action;
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->statusTip(),
                  QStringLiteral("Show how the designed propeller performs from static thrust to top speed"));
 
         CPerformanceView* performance = OpenFromMenu(fixture);
@@ -204,6 +210,56 @@ private slots:
         QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1:1", "Tavras1:1 - Performance",
                                                      "Tavras1:2 - Performance", "Tavras1:2"}));
         QVERIFY(fixture.prompts.shown.empty());
+    }
+
+    // A case inside the dialogs' ranges that cannot be flown (200 m/s at
+    // 50 rev/s against 2000 cm^2 of drag): the status bar says why while its
+    // document is active, and the performance window says it in place of
+    // the design check and the balance of thrust and drag.
+    void impossibleCaseSaysWhy()
+    {
+        AppFixture fixture;
+        const auto enter = [&fixture](const QString& airspeed, const QString& engineSpeed, const QString& dragArea) {
+            auto* dialog = qobject_cast<CAircraftDataDlg*>(input_dialogs::Open(fixture, CommandId::EditAircraftData));
+            QVERIFY(dialog != nullptr);
+            input_dialogs::Type(dialog->AirspeedEdit(), airspeed);
+            input_dialogs::Type(dialog->EngineSpeedEdit(), engineSpeed);
+            input_dialogs::Type(dialog->DragAreaEdit(), dragArea);
+            input_dialogs::ClickOk(dialog);
+        };
+        QLabel* pane = fixture.Frame().MessagePane();
+        QCOMPARE(pane->text(), QStringLiteral("Ready"));
+        CPerformanceView* performance = OpenFromMenu(fixture);
+        QVERIFY(performance != nullptr);
+        QVERIFY(performance->Performance().checkWarning.empty());
+        fixture.Frame().MdiArea()->setActiveSubWindow(fixture.Frame().ChildFrames().front());
+
+        enter(QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("2000"));
+        CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        QCOMPARE(document.m_case.m_airspeed, 200.0);
+        const std::optional<std::string> why = WhyNotFlyableAsDesigned(document);
+        QVERIFY(why.has_value());
+        QVERIFY2(why->find("ideal efficiency comes out at -478.7") != std::string::npos, why->c_str());
+        QCOMPARE(pane->text(), ToQString(*why));
+
+        QCOMPARE(performance->CheckLabel()->text(), ToQString(*why));
+        const QString balance = performance->Plots()->BalanceLabel()->text();
+        QVERIFY2(!balance.contains(QStringLiteral("thrust equals drag")), qPrintable(balance));
+        QVERIFY(performance->AirspeedChart()->BalanceSeries()->points().isEmpty());
+
+        // Another document, of the default case, is ready; back to the first, the warning returns.
+        fixture.Trigger(CommandId::FileNew);
+        QCOMPARE(pane->text(), QStringLiteral("Ready"));
+        fixture.Frame().MdiArea()->setActiveSubWindow(fixture.Frame().ChildFrames().front());
+        AppFixture::Flush();
+        QCOMPARE(pane->text(), ToQString(*why));
+
+        // Mended, the case is ready again and the check speaks of thrust.
+        enter(QStringLiteral("50"), QStringLiteral("400"), QStringLiteral("30"));
+        QCOMPARE(pane->text(), QStringLiteral("Ready"));
+        QVERIFY2(performance->CheckLabel()->text().startsWith(QStringLiteral("At the design point, 50 m/s")),
+                 qPrintable(performance->CheckLabel()->text()));
+        QVERIFY(fixture.prompts.unexpected.empty());
     }
 
     // Every recompute of the document analyses once more, and only then:

@@ -4,12 +4,13 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/PainterDC.h"
-#include "ui/PrintService.h"
-#include "ui/TavrinView.h"
+#include "ui/printing/PainterDC.h"
+#include "ui/printing/PrintService.h"
+#include "ui/report/TavrinView.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -181,6 +182,40 @@ private slots:
         QCOMPARE(preview->findChild<QPrintPreviewWidget*>()->viewMode(), QPrintPreviewWidget::FacingPagesView);
         preview->reject();
         AppFixture::Flush();
+    }
+
+    // Each preview is titled after its own document and window, whatever
+    // was printed or previewed before it.
+    void previewTitlesNameTheirWindow()
+    {
+        const QString pdf = m_dir.path() + QStringLiteral("/titles.pdf");
+        AppFixture fixture;
+        QPrinter& printer = fixture.app->PrintService().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const auto previewTitle = [&fixture] {
+            QPrintPreviewDialog* preview = OpenPreview(fixture);
+            if (preview == nullptr)
+                return QStringLiteral("(no preview)");
+            const QString title = preview->windowTitle();
+            preview->reject();
+            AppFixture::Flush();
+            return title;
+        };
+        CChildFrame* report = fixture.Frame().ActiveChild();
+        fixture.Trigger(CommandId::ViewPerformance);
+        QCOMPARE(previewTitle(), QStringLiteral("Print Preview: Tavras1 - Performance"));
+        fixture.prompts.printDialogAnswers = {true};
+        fixture.Trigger(CommandId::FilePrint);  // the plots, named as their window
+
+        fixture.Trigger(CommandId::FileNew);
+        QCOMPARE(previewTitle(), QStringLiteral("Print Preview: Tavras2"));
+        fixture.Frame().MdiArea()->setActiveSubWindow(report);
+        AppFixture::Flush();
+        QCOMPARE(previewTitle(), QStringLiteral("Print Preview: Tavras1"));
+        fixture.Trigger(CommandId::ViewBladePlots);
+        QCOMPARE(previewTitle(), QStringLiteral("Print Preview: Tavras1 - Blade"));
+        QVERIFY(fixture.prompts.unexpected.empty());
     }
 
     // A run that never opened the preview writes no PreviewPages.

@@ -1,6 +1,6 @@
 // The recent-file list: order, size, and the shortened menu texts.
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/RecentFileList.h"
+#include "ui/shell/RecentFileList.h"
 
 #include <QTest>
 

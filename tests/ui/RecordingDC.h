@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DeviceContext.h"
+#include "ui/printing/DeviceContext.h"
 
 #include <map>
 #include <string>

@@ -5,9 +5,9 @@
 #include "report/ComposeReport.h"
 #include "tests/ui/RecordingDC.h"
 #include "tests/ui/UiTestRegistry.h"
-#include "ui/PainterDC.h"
-#include "ui/PrintService.h"
-#include "ui/ReportDrawing.h"
+#include "ui/printing/PainterDC.h"
+#include "ui/printing/PrintService.h"
+#include "ui/report/ReportDrawing.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,10 +4,10 @@
 // main window as BLADE.png and the template, as the File menu exports it,
 // as TEMPLATE.pdf.
 //   tavra-bladeshots BLADE.png TEMPLATE.pdf [CASE.tvr]
-#include "ui/ExportCommands.h"
-#include "ui/MainFrame.h"
-#include "ui/QtUserPrompts.h"
-#include "ui/TavrinApp.h"
+#include "ui/exports/ExportCommands.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <QApplication>
 #include <QMdiArea>

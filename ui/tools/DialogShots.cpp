@@ -7,11 +7,11 @@
 // (*-screen.png, on a display that can be grabbed), and the propeller
 // dialog refusing 212 mm at 1 mm: its message box (station-limit-box.png,
 // station-limit-screen.png) and the dialog afterwards (station-limit.png).
-#include "ui/InputDialog.h"
-#include "ui/MainFrame.h"
-#include "ui/PropellerDataDlg.h"
-#include "ui/QtUserPrompts.h"
-#include "ui/TavrinApp.h"
+#include "ui/dialogs/InputDialog.h"
+#include "ui/dialogs/PropellerDataDlg.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 //   tavra-performance-shot OUTPUT.png [CASE.tvr]
 // The window is drawn by the application itself (no display is needed);
 // scripts/performance-screenshot.sh runs it with fresh settings.
-#include "ui/ChildFrame.h"
-#include "ui/MainFrame.h"
-#include "ui/QtUserPrompts.h"
-#include "ui/TavrinApp.h"
+#include "ui/shell/ChildFrame.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtUserPrompts.h"
+#include "ui/shell/TavrinApp.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,0 +1,73 @@
+#include "analysis/AnalysisWarnings.h"
+
+#include "analysis/OperatingPoint.h"
+#include "analysis/TabulatedSection.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586;
+
+std::string Stations(std::size_t count)
+{
+    return count == 1 ? "1 station" : fmt::format("{} stations", count);
+}
+}  // namespace
+
+PointWarnings WarningsOf(const AnalysedPropeller& p, const PerformancePoint& point)
+{
+    PointWarnings w;
+    const double B = static_cast<double>(p.numBlades);
+    for (std::size_t i = 0; i < point.stations.size(); ++i) {
+        const StationPerformance& s = point.stations[i];
+        if (p.polars && !s.atTip && !s.atHub) {
+            w.reynoldsBelow += s.reynoldsRange == ReynoldsRange::Below ? 1 : 0;
+            w.reynoldsAbove += s.reynoldsRange == ReynoldsRange::Above ? 1 : 0;
+        }
+        if (i < p.sections.size() &&
+            B * p.sections[i].chord / (kTwoPi * p.sections[i].radius) > 1.0)
+            ++w.overlapping;
+        w.notConverged += s.converged ? 0 : 1;
+    }
+    const double V = point.airspeed;
+    const double tipSpeed = kTwoPi * point.engineSpeed * (p.diameter * 0.5);
+    w.tipMach = std::sqrt(V * V + tipSpeed * tipSpeed) / p.speedOfSound;
+    w.tipMachBeyondCorrection = w.tipMach > kMaxCorrectedMach;
+    return w;
+}
+
+std::vector<std::string> WarningTexts(const PointWarnings& w)
+{
+    std::vector<std::string> texts;
+    if (w.reynoldsBelow > 0)
+        texts.push_back(fmt::format(
+            "Reynolds number below the polars' range at {}: the lowest polar is used there",
+            Stations(w.reynoldsBelow)));
+    if (w.reynoldsAbove > 0)
+        texts.push_back(fmt::format(
+            "Reynolds number above the polars' range at {}: the highest polar is used there",
+            Stations(w.reynoldsAbove)));
+    if (w.overlapping > 0)
+        texts.push_back(fmt::format("blades overlap near the hub (solidity above 1 at {})",
+                                    Stations(w.overlapping)));
+    if (w.tipMachBeyondCorrection)
+        texts.push_back(fmt::format(
+            "tip Mach number {:.2f} above {}: the compressibility correction does not hold there",
+            w.tipMach, kMaxCorrectedMach));
+    if (w.notConverged > 0)
+        texts.push_back(fmt::format("inflow not converged at {}", Stations(w.notConverged)));
+    return texts;
+}
+
+std::string JoinedWarningTexts(const PointWarnings& w)
+{
+    std::string joined;
+    for (const std::string& text : WarningTexts(w)) {
+        if (!joined.empty())
+            joined += "; ";
+        joined += text;
+    }
+    return joined;
+}

@@ -1,0 +1,91 @@
+#include "analysis/ImportedPropeller.h"
+
+#include "atmosphere/Atmosphere.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+constexpr double kCelsiusToKelvin = 273.15;
+}  // namespace
+
+void SetAir(AnalysedPropeller& p, const AnalysisAir& air)
+{
+    if (!std::isfinite(air.pressureAltitudeKm) || !std::isfinite(air.temperatureC) ||
+        !std::isfinite(air.humidityPercent) || !(air.temperatureC + kCelsiusToKelvin > 0.0))
+        throw std::invalid_argument(fmt::format(
+            "Air at a pressure altitude of {} km, {} degrees C and {} % humidity cannot be "
+            "analysed.",
+            air.pressureAltitudeKm, air.temperatureC, air.humidityPercent));
+    CAtmosphere atmosphere;
+    AtmosphereResults results;
+    atmosphere.ComputeCaseAir(air.pressureAltitudeKm, air.temperatureC + kCelsiusToKelvin,
+                              air.humidityPercent, results);
+    p.density = atmosphere.MoistAirDensity();
+    p.speedOfSound = results.speedOfSound;
+    p.kinematicViscosity = results.kinematicViscosity;
+}
+
+double KinematicViscosityOf(double inverseKinematicViscosity)
+{
+    return 1.0 / inverseKinematicViscosity;
+}
+
+double BladeAspectRatio(const AnalysedPropeller& p)
+{
+    const double span = p.diameter * 0.5 - p.hubRadius;
+    double area = 0.0;
+    double previousRadius = p.hubRadius;
+    double previousChord = p.sections.empty() ? 0.0 : p.sections.front().chord;
+    for (const BladeSection& s : p.sections) {
+        area += (previousChord + s.chord) * 0.5 * (s.radius - previousRadius);
+        previousRadius = s.radius;
+        previousChord = s.chord;
+    }
+    // The last chord held to the tip.
+    area += previousChord * (p.diameter * 0.5 - previousRadius);
+    return area > 0.0 ? span * span / area : 0.0;
+}
+
+void UsePolars(AnalysedPropeller& p, std::span<const Polar> polars)
+{
+    p.polars = std::make_shared<const TabulatedSection>(polars, BladeAspectRatio(p));
+}
+
+AnalysedPropeller ImportedPropeller(const BladeGeometry& geometry, std::uint32_t blades,
+                                    std::optional<double> hubRadius,
+                                    std::span<const Polar> polars, const AnalysisAir& air)
+{
+    const std::string name = geometry.source.empty() ? "The blade" : geometry.source;
+    if (geometry.stations.empty())
+        throw std::invalid_argument(name + " has no stations.");
+    const double tip = geometry.tipRadius;
+    const double hub = hubRadius.value_or(geometry.stations.front().radius);
+    if (!std::isfinite(hub) || hub < 0.0 || !(hub < tip))
+        throw std::invalid_argument(fmt::format(
+            "A hub radius of {} mm lies outside the blade of {} mm tip radius.", hub * 1000.0,
+            tip * 1000.0));
+
+    AnalysedPropeller p;
+    p.numBlades = blades;
+    p.diameter = tip + tip;
+    p.hubRadius = hub;
+    p.hubLoss = true;
+    for (const GeometryStation& s : geometry.stations) {
+        if (s.radius < hub)
+            continue;
+        if (s.chord == 0.0 && s.radius >= tip)
+            continue;
+        p.sections.push_back({s.radius, s.chord, s.bladeAngle});
+    }
+    if (p.sections.empty())
+        throw std::invalid_argument(fmt::format(
+            "{} has no station outboard of the hub radius of {} mm.", name, hub * 1000.0));
+    SetAir(p, air);
+    CheckAnalysable(p);
+    UsePolars(p, polars);
+    return p;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "analysis/SectionModel.h"
+#include "bladefiles/Polar.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// A blade section described by polars of one aerofoil at several Reynolds
+// numbers, as a propeller's real sections are analysed:
+// - within each polar's angle range, its lift and drag, linear in the angle;
+// - beyond it, to +-90 degrees, the Viterna-Corrigan extension from the
+//   polar's last point, with the largest drag coefficient
+//   1.11 + 0.018 x aspect ratio (Viterna's fit for a blade of that aspect
+//   ratio, 2.01 from an aspect ratio of 50); from +-90 to +-180 degrees a flat
+//   plate's lift CDmax sin a cos a and drag CD0 + (CDmax - CD0) sin^2 a, with
+//   CD0 the polar's least drag, so the section is defined all round the turn;
+// - between polars linear in the logarithm of the Reynolds number, each held
+//   at the nearest polar outside their range (the station then warns);
+// - lift scaled by Prandtl-Glauert from each polar's own Mach number to the
+//   section's: beta_polar / beta, with both Mach numbers held at
+//   kMaxCorrectedMach at most (the tip Mach number warns beyond it). The
+//   factor applies to the lift all round the turn, so the lift stays
+//   continuous; drag is taken as tabulated.
+// Each polar is resampled once onto a grid of kPolarGridStepDeg from -180 to
+// 180 degrees (exact for polars tabulated at multiples of that step), so an
+// evaluation is two look-ups.
+
+// Mach number up to which Prandtl-Glauert is applied; held there beyond.
+inline constexpr double kMaxCorrectedMach = 0.7;
+inline constexpr double kPolarGridStepDeg = 0.25;
+
+class TabulatedSection {
+public:
+    // Throws std::invalid_argument, with a sentence for the user, unless there
+    // is at least one polar, every polar has two rows or more at increasing
+    // angles within +-180 degrees with finite lift and finite non-negative
+    // drag, a finite Reynolds number above 0 (each distinct) and a Mach number
+    // from 0 below kMaxCorrectedMach, and the aspect ratio is finite above 0.
+    TabulatedSection(std::span<const Polar> polars, double aspectRatio);
+
+    double MinReynolds() const { return m_reynolds.front(); }
+    double MaxReynolds() const { return m_reynolds.back(); }
+    double MaxDragCoefficient() const { return m_maxDrag; }
+    std::size_t PolarCount() const { return m_reynolds.size(); }
+
+    struct Node {
+        double lift;
+        double drag;
+    };
+    // The resampled polar i (by increasing Reynolds number): grid node k at
+    // -180 + k x kPolarGridStepDeg degrees.
+    std::span<const Node> Grid(std::size_t i) const;
+    double LogReynolds(std::size_t i) const { return m_logRe[i]; }
+    double PolarBeta(std::size_t i) const { return m_beta[i]; }
+
+private:
+    std::vector<double> m_reynolds;  // increasing
+    std::vector<double> m_logRe;
+    std::vector<double> m_beta;      // sqrt(1 - M^2) of each polar's Mach number
+    std::vector<Node> m_nodes;       // kGridNodes per polar, polar after polar
+    double m_maxDrag = 0.0;
+};
+
+// Where a Reynolds number lies against the polars' range.
+enum class ReynoldsRange { Inside, Below, Above };
+
+// The section at one Reynolds number and Mach number: the two neighbouring
+// polars and their weights (Mach factor included) worked out once, since the
+// inflow solver evaluates it many times.
+class TabulatedSectionAt {
+public:
+    TabulatedSectionAt(const TabulatedSection& section, double reynolds, double mach);
+    // Angle of attack in rad, any value (taken modulo a full turn).
+    SectionCoefficients At(double angleOfAttack) const;
+    ReynoldsRange Range() const { return m_range; }
+
+private:
+    const TabulatedSection::Node* m_low;
+    const TabulatedSection::Node* m_high;
+    double m_liftLow;   // weights of the two polars' lift, Mach factor included
+    double m_liftHigh;
+    double m_dragLow;
+    double m_dragHigh;
+    ReynoldsRange m_range;
+};

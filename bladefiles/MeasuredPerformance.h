@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Wind-tunnel measurements in the UIUC Propeller Database's text formats.
+// Coefficients as UIUC defines them: J = V/(n D), CT = T/(rho n^2 D^4),
+// CP = P/(rho n^3 D^5), eta = J CT/CP, n in rev/s.
+
+struct MeasuredPoint {
+    double advanceRatio;
+    double thrustCoefficient;
+    double powerCoefficient;
+    double efficiency;
+};
+
+// One run at a fixed engine speed over airspeeds.
+struct MeasuredRun {
+    double rpm;  // rev/min, from the file name
+    std::vector<MeasuredPoint> points;
+    std::string source;
+};
+
+struct MeasuredStaticPoint {
+    double rpm;  // rev/min
+    double thrustCoefficient;
+    double powerCoefficient;
+};
+
+// Static thrust and power (no airspeed) over engine speeds.
+struct MeasuredStatic {
+    std::vector<MeasuredStaticPoint> points;
+    std::string source;
+};
+
+// A run file: the header "J CT CP eta", then rows of four numbers. The engine
+// speed is the last number of the file's name ("apcsf_10x7_kt0829_4011.txt":
+// 4011 rev/min). Throws BladeFileError naming the file and the line.
+MeasuredRun ReadMeasuredRun(const std::filesystem::path& file);
+
+// A static file: the header "RPM CT CP", then rows of three numbers, each
+// engine speed positive. Throws
+// BladeFileError naming the file and the line.
+MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file);

@@ -1,0 +1,83 @@
+#include "bladefiles/BladeFileError.h"
+#include "bladefiles/GeometryFormats.h"
+#include "bladefiles/TextFile.h"
+
+#include <fmt/format.h>
+
+#include "numerics/Constants.h"
+#include <optional>
+
+// The maker's geometry table: a header line of column names, a line of their
+// units, a blank line, then one row of numbers per station up to the next
+// blank line. STATION is the radius (in), CHORD the chord between the leading
+// and trailing edges' mould parting lines (in), TWIST the angle of that chord
+// line to the plane of rotation (deg); the other columns (three pitches,
+// sweep, thickness, area, centroid) are not needed here.
+
+namespace {
+
+std::optional<std::size_t> ColumnOf(const std::vector<std::string_view>& header, std::string_view name)
+{
+    for (std::size_t i = 0; i < header.size(); ++i)
+        if (EqualsIgnoringCase(header[i], name))
+            return i;
+    return std::nullopt;
+}
+
+bool IsPe0Header(const std::vector<std::string_view>& fields)
+{
+    return !fields.empty() && EqualsIgnoringCase(fields[0], "STATION") && ColumnOf(fields, "CHORD") &&
+           ColumnOf(fields, "TWIST");
+}
+
+}  // namespace
+
+std::size_t FindPe0Header(const std::vector<std::string_view>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (IsPe0Header(SplitFields(lines[i])))
+            return i + 1;
+    return 0;
+}
+
+std::vector<ReadStation> ReadPe0Geometry(const std::vector<std::string_view>& lines,
+                                         std::size_t headerLine, const std::filesystem::path& file)
+{
+    const std::vector<std::string_view> header = SplitFields(lines[headerLine - 1]);
+    const std::size_t chordColumn = *ColumnOf(header, "CHORD");
+    const std::size_t twistColumn = *ColumnOf(header, "TWIST");
+
+    std::size_t i = headerLine;
+    // The units line, "(IN) (IN) (QUOTED) ...".
+    if (i < lines.size()) {
+        const std::vector<std::string_view> units = SplitFields(lines[i]);
+        if (!units.empty() && units[0].front() == '(')
+            ++i;
+    }
+    while (i < lines.size() && IsBlank(lines[i]))
+        ++i;
+
+    std::vector<ReadStation> stations;
+    for (; i < lines.size() && !IsBlank(lines[i]); ++i) {
+        const std::size_t line = i + 1;
+        const std::vector<std::string_view> fields = SplitFields(lines[i]);
+        if (fields.size() != header.size())
+            throw BladeFileError(file, line,
+                                 fmt::format("expected {} columns as the table's header names, found {}",
+                                             header.size(), fields.size()));
+        double values[3] = {};
+        const std::size_t columns[3] = {0, chordColumn, twistColumn};
+        for (std::size_t k = 0; k < fields.size(); ++k) {
+            const double value = ParseNumber(fields[k], file, line);
+            for (std::size_t c = 0; c < 3; ++c)
+                if (columns[c] == k)
+                    values[c] = value;
+        }
+        stations.push_back({{values[0] * kMetresPerInch, values[1] * kMetresPerInch,
+                             values[2] * kRadiansPerDegree},
+                            line});
+    }
+    if (stations.empty())
+        throw BladeFileError(file, headerLine, "no rows under the geometry table's header");
+    return stations;
+}

@@ -1,0 +1,212 @@
+#include "cli/AnalyzeCommand.h"
+
+#include "analysis/ImportedPropeller.h"
+#include "analysis/PerformanceSweep.h"
+#include "bladefiles/BladeFileError.h"
+#include "bladefiles/BladeGeometry.h"
+#include "bladefiles/Polar.h"
+#include "document/TavrinDoc.h"
+#include "export/NumberText.h"
+#include "export/PerformanceCsv.h"
+#include "input/EntryLength.h"
+#include "input/FieldText.h"
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+std::optional<std::vector<double>> ValuesOf(std::string_view option, const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    ValueListResult read = ReadValueList(option, text);
+    if (!read.values)
+        throw CliError(kExitRefused, read.message);
+    return std::move(read.values);
+}
+
+std::optional<double> NumberOf(std::string_view option, const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const std::string named = std::string(option) + " " + text + ": ";
+    if (const auto tooLong = WhyEntryTooLong(text))
+        throw CliError(kExitRefused, named + *tooLong);
+    const std::optional<double> read = ReadDecimalNumber(text);
+    if (!read || !std::isfinite(*read))
+        throw CliError(kExitRefused, named + "Please enter a number.");
+    return read;
+}
+
+void RefuseBoth(const std::string& a, const std::string& b, std::string_view first,
+                std::string_view second)
+{
+    if (!a.empty() && !b.empty())
+        throw CliError(kExitRefused, std::string(first) + " and " + std::string(second) +
+                                         " cannot be given together; give one of them.");
+}
+
+// The blade file's geometry options, checked together.
+struct BladeOptions {
+    double diameter;  // m
+    std::uint32_t blades;
+    std::optional<double> hub;  // m
+};
+
+BladeOptions ReadBladeOptions(const AnalyzeArguments& a)
+{
+    if (a.diameter.empty() || a.blades.empty())
+        throw CliError(kExitRefused,
+                       "--geometry needs --diameter MM and --blades N as well.");
+    const double diameterMm = *NumberOf("--diameter", a.diameter);
+    if (!(diameterMm > 0.0))
+        throw CliError(kExitRefused, "--diameter " + a.diameter + ": must be more than 0 mm.");
+    const double blades = *NumberOf("--blades", a.blades);
+    if (!(blades >= 1.0 && blades <= 100.0) || blades != std::floor(blades))
+        throw CliError(kExitRefused,
+                       "--blades " + a.blades + ": must be a whole number from 1 to 100.");
+    BladeOptions options{diameterMm / 1000.0, static_cast<std::uint32_t>(blades), std::nullopt};
+    if (const auto hub = NumberOf("--hub", a.hub)) {
+        if (!(*hub >= 0.0) || !(*hub < diameterMm * 0.5))
+            throw CliError(kExitRefused, "--hub " + a.hub +
+                                             ": must be from 0 mm to less than half the "
+                                             "diameter.");
+        options.hub = *hub / 1000.0;
+    }
+    return options;
+}
+
+std::vector<Polar> ReadPolarFiles(const std::vector<std::string>& paths)
+{
+    std::vector<std::filesystem::path> files(paths.begin(), paths.end());
+    return ReadPolars(files);
+}
+
+// Every airspeed at every engine speed, engine speed by engine speed.
+std::vector<SweepPoint> Grid(const AnalysedPropeller& p,
+                             const std::optional<std::vector<double>>& speeds,
+                             const std::optional<std::vector<double>>& advanceRatios,
+                             const std::vector<double>& engineSpeeds)
+{
+    std::vector<SweepPoint> points;
+    for (const double n : engineSpeeds) {
+        std::vector<double> airspeeds;
+        if (advanceRatios)
+            for (const double J : *advanceRatios)
+                airspeeds.push_back(J * n * p.diameter);
+        else
+            airspeeds = speeds.value_or(std::vector<double>{0.0});
+        std::vector<SweepPoint> row = SweepAirspeeds(p, airspeeds, n);
+        points.insert(points.end(), row.begin(), row.end());
+    }
+    return points;
+}
+
+}  // namespace
+
+ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
+{
+    RefuseBoth(a.speeds, a.advanceRatios, "--speed", "--advance-ratio");
+    RefuseBoth(a.engineSpeeds, a.rpms, "--engine-speed", "--rpm");
+    const bool fromFile = !a.geometryPath.empty();
+    if (!fromFile && (!a.diameter.empty() || !a.blades.empty() || !a.hub.empty()))
+        throw CliError(kExitRefused, "--diameter, --blades and --hub go with --geometry FILE.");
+    if (!a.maxLift.empty() && !a.polarPaths.empty())
+        throw CliError(kExitRefused, "--max-lift is the design's section's lift limit; it "
+                                     "cannot be given with --polar.");
+    if (fromFile && a.polarPaths.empty())
+        throw CliError(kExitRefused, "--geometry needs the blade's sections: --polar FILE, "
+                                     "once for each polar.");
+
+    const auto speeds = ValuesOf("--speed", a.speeds);
+    const auto advanceRatios = ValuesOf("--advance-ratio", a.advanceRatios);
+    std::optional<std::vector<double>> engineSpeeds = ValuesOf("--engine-speed", a.engineSpeeds);
+    if (auto rpms = ValuesOf("--rpm", a.rpms)) {
+        for (double& value : *rpms)
+            value /= 60.0;
+        engineSpeeds = std::move(rpms);
+    }
+    if (fromFile && !engineSpeeds)
+        throw CliError(kExitRefused, "A blade from --geometry has no design point: give its "
+                                     "engine speeds with --rpm or --engine-speed.");
+    const std::size_t airspeedCount =
+        speeds ? speeds->size() : (advanceRatios ? advanceRatios->size() : 1);
+    if (engineSpeeds && (speeds || advanceRatios) && static_cast<double>(airspeedCount) *
+                                static_cast<double>(engineSpeeds->size()) >
+                            static_cast<double>(kMaxAnalysisPoints))
+        throw CliError(kExitRefused,
+                       std::string(a.speeds.empty() ? "--advance-ratio" : "--speed") + " and " +
+                           (a.rpms.empty() ? "--engine-speed" : "--rpm") +
+                           " together make too many points; at most " +
+                           FormatDoubleField(static_cast<double>(kMaxAnalysisPoints)) +
+                           " can be analysed.");
+    const auto temperature = NumberOf("--temperature", a.temperature);
+    const auto pressureAltitude = NumberOf("--pressure-altitude", a.pressureAltitude);
+    const auto humidity = NumberOf("--humidity", a.humidity);
+    if (humidity && !(*humidity >= 0.0 && *humidity <= 100.0))
+        throw CliError(kExitRefused, "--humidity " + a.humidity + ": must be from 0 to 100 %.");
+    const double maxLift = NumberOf("--max-lift", a.maxLift).value_or(kDefaultMaxLiftCoefficient);
+    const BladeOptions blade = fromFile ? ReadBladeOptions(a) : BladeOptions{0.0, 0, std::nullopt};
+
+    if (fromFile && a.blade != BladeChoice::Design)
+        throw CliError(kExitRefused, "--blade chooses among the case's blades; it cannot be "
+                                     "given with --geometry.");
+    const std::unique_ptr<CTavrinDoc> document =
+        a.casePath.empty() && fromFile ? nullptr : OpenCase(a.casePath);
+    if (document)
+        WarnAboutCase("analyze", *document);
+    std::vector<SweepPoint> points;
+    try {
+        AnalysisAir air;
+        if (document) {
+            air.pressureAltitudeKm = document->m_case.m_pressureAltitude;
+            air.temperatureC = document->m_case.m_temperature;
+            air.humidityPercent = document->m_case.m_relativeHumidity;
+        }
+        air.pressureAltitudeKm = pressureAltitude.value_or(air.pressureAltitudeKm);
+        air.temperatureC = temperature.value_or(air.temperatureC);
+        air.humidityPercent = humidity.value_or(air.humidityPercent);
+
+        AnalysedPropeller propeller;
+        if (fromFile) {
+            const BladeGeometry geometry = ReadBladeGeometry(a.geometryPath, blade.diameter);
+            const std::vector<Polar> polars = ReadPolarFiles(a.polarPaths);
+            propeller = ImportedPropeller(geometry, blade.blades, blade.hub, polars, air);
+        } else {
+            propeller = a.blade == BladeChoice::Optimum
+                            ? OptimumWithLiftLimit(*document, maxLift)
+                            : AnalysedDesign(document->m_case, document->m_stations,
+                                             document->ValidStationCount(), maxLift);
+            propeller.kinematicViscosity =
+                KinematicViscosityOf(document->m_case.m_inverseKinematicViscosity);
+            // The case's own air to the last bit unless an option changes it.
+            if (temperature || pressureAltitude || humidity)
+                SetAir(propeller, air);
+            if (!a.polarPaths.empty())
+                UsePolars(propeller, ReadPolarFiles(a.polarPaths));
+        }
+
+        if (fromFile) {
+            points = Grid(propeller, speeds, advanceRatios, *engineSpeeds);
+        } else if (!speeds && !advanceRatios && !engineSpeeds) {
+            points = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
+            std::vector<SweepPoint> engine =
+                DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
+            points.insert(points.end(), engine.begin(), engine.end());
+        } else if (!speeds && !advanceRatios) {
+            points = SweepEngineSpeeds(propeller, propeller.designAirspeed, *engineSpeeds);
+        } else {
+            points = Grid(propeller, speeds, advanceRatios,
+                          engineSpeeds.value_or(std::vector<double>{propeller.designEngineSpeed}));
+        }
+    } catch (const BladeFileError& error) {
+        throw CliError(kExitFailure, error.what());
+    } catch (const std::invalid_argument& error) {
+        throw CliError(kExitRefused, error.what());
+    }
+    WriteStandardOutput(PerformanceCsv(points));
+    return kExitSuccess;
+}

@@ -1,0 +1,17 @@
+#include "export/NumberText.h"
+
+#include <charconv>
+
+void AppendShortest(std::string& out, double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+std::string ShortestText(double value)
+{
+    std::string text;
+    AppendShortest(text, value);
+    return text;
+}

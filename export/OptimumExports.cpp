@@ -1,0 +1,67 @@
+#include "export/OptimumExports.h"
+
+#include "document/TavrinDoc.h"
+#include "export/NumberText.h"
+#include "numerics/Constants.h"
+
+#include <cmath>
+
+namespace {
+void AppendRow(std::string& csv, std::initializer_list<double> values)
+{
+    bool first = true;
+    for (const double value : values) {
+        if (!first)
+            csv += ',';
+        first = false;
+        AppendShortest(csv, value);
+    }
+    csv += '\n';
+}
+}  // namespace
+
+std::string OptimumCsv(const OptimumBlade& blade)
+{
+    std::string csv(kOptimumCsvHeader);
+    csv += '\n';
+    for (const OptimumStation& s : blade.stations)
+        AppendRow(csv, {s.radius * 1000.0, s.chord * 1000.0, s.bladeAngle * kDegreesPerRadian,
+                        s.pitch * 1000.0, s.liftCoefficient, s.reynolds, s.mach});
+    return csv;
+}
+
+std::string PitchTrimCsv(const PitchTrim& trim)
+{
+    std::string csv(kPitchTrimCsvHeader);
+    csv += '\n';
+    AppendShortest(csv, trim.bladeAngleChange * kDegreesPerRadian);
+    csv += ',';
+    AppendShortest(csv, trim.thrust);
+    csv += ',';
+    AppendShortest(csv, trim.power);
+    csv += ',';
+    if (trim.efficiency)
+        AppendShortest(csv, *trim.efficiency);
+    csv += '\n';
+    return csv;
+}
+
+TemplateBlade OptimumTemplateBlade(const CTavrinDoc& document, const OptimumBlade& blade)
+{
+    TemplateBlade out;
+    out.caseName = document.m_caseName;
+    out.timeStamp = document.m_timeStamp;
+    int number = 0;
+    for (const OptimumStation& s : blade.stations) {
+        TemplateStation t;
+        t.number = ++number;
+        t.radius = s.radius * 1000.0;
+        t.chord = s.chord * 1000.0;
+        t.bladeAngle = s.bladeAngle * kDegreesPerRadian;
+        t.pitch = s.pitch * 1000.0;
+        t.planWidth = t.chord * std::cos(s.bladeAngle);
+        t.sideDepth = t.chord * std::fabs(std::sin(s.bladeAngle));
+        out.stations.push_back(t);
+    }
+    return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "drawing/TemplateStations.h"
+#include "optimum/OptimumBlade.h"
+#include "optimum/PitchTrim.h"
+
+#include <string>
+#include <string_view>
+
+class CTavrinDoc;
+
+// The optimum blade's stations, read back by the blade geometry CSV reader.
+inline constexpr std::string_view kOptimumCsvHeader =
+    "radius_mm,chord_mm,blade_angle_deg,pitch_mm,lift_coefficient,reynolds,mach";
+
+// The optimum blade as CSV: the header, then one row per station from hub to
+// tip in mm and degrees, every value in its shortest round-trip form; "\n"
+// line ends.
+std::string OptimumCsv(const OptimumBlade& blade);
+
+inline constexpr std::string_view kPitchTrimCsvHeader =
+    "blade_angle_change_deg,thrust_n,power_w,efficiency";
+
+// The header and one row; the efficiency field is empty while the trimmed
+// blade absorbs no power.
+std::string PitchTrimCsv(const PitchTrim& trim);
+
+// The optimum blade of a document's case as the template draws it, with the
+// document's case name and time stamp on every page.
+TemplateBlade OptimumTemplateBlade(const CTavrinDoc& document, const OptimumBlade& blade);

@@ -1,0 +1,169 @@
+#include "analysis/TabulatedSection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegree = kPi / 180.0;
+
+// A cambered section's polar: lift 0.1 per degree above -4 degrees, drag
+// rising with the square of the angle, tabulated every half degree.
+Polar SectionPolar(double reynolds, double liftScale = 1.0, double mach = 0.0,
+                   double from = -10.0, double to = 14.0)
+{
+    Polar polar;
+    polar.reynolds = reynolds;
+    polar.mach = mach;
+    for (double a = from; a <= to + 1e-9; a += 0.5)
+        polar.rows.push_back({a, liftScale * 0.1 * (a + 4.0), 0.01 + 0.0004 * a * a});
+    return polar;
+}
+
+std::string MessageOf(const std::vector<Polar>& polars, double aspectRatio = 6.0)
+{
+    try {
+        TabulatedSection section(polars, aspectRatio);
+    } catch (const std::invalid_argument& error) {
+        return error.what();
+    }
+    return "";
+}
+}  // namespace
+
+// Inside its range a polar is taken as tabulated: its rows exactly, linear
+// between them; between polars, linear in log Re; outside their range the
+// nearest polar, with the range reported.
+TEST(TabulatedSection, TakesThePolarsAsTabulatedAndInterpolatesInLogReynolds)
+{
+    const std::vector<Polar> polars = {SectionPolar(200e3, 1.2), SectionPolar(50e3, 1.0)};
+    const TabulatedSection section(polars, 6.0);
+    EXPECT_EQ(section.MinReynolds(), 50e3);
+    EXPECT_EQ(section.MaxReynolds(), 200e3);
+
+    const TabulatedSectionAt low(section, 50e3, 0.0);
+    EXPECT_EQ(low.Range(), ReynoldsRange::Inside);
+    for (const double deg : {-10.0, -4.0, 0.0, 3.5, 14.0}) {
+        const SectionCoefficients c = low.At(deg * kDegree);
+        EXPECT_NEAR(c.lift, 0.1 * (deg + 4.0), 1e-12) << deg;
+        EXPECT_NEAR(c.drag, 0.01 + 0.0004 * deg * deg, 1e-12) << deg;
+    }
+    // Halfway between rows 2.0 and 2.5 degrees: the rows' mean.
+    EXPECT_NEAR(low.At(2.25 * kDegree).drag, 0.5 * (0.0116 + 0.0125), 1e-12);
+
+    // 100e3 lies halfway between 50e3 and 200e3 in log Re.
+    const TabulatedSectionAt middle(section, 100e3, 0.0);
+    EXPECT_EQ(middle.Range(), ReynoldsRange::Inside);
+    EXPECT_NEAR(middle.At(6.0 * kDegree).lift, 1.1, 1e-12);
+
+    const TabulatedSectionAt below(section, 10e3, 0.0);
+    const TabulatedSectionAt above(section, 1e6, 0.0);
+    EXPECT_EQ(below.Range(), ReynoldsRange::Below);
+    EXPECT_EQ(above.Range(), ReynoldsRange::Above);
+    EXPECT_NEAR(below.At(6.0 * kDegree).lift, 1.0, 1e-12);
+    EXPECT_NEAR(above.At(6.0 * kDegree).lift, 1.2, 1e-12);
+}
+
+// Beyond the table: Viterna-Corrigan from each end to +-90 degrees, a flat
+// plate beyond; continuous all round the turn (no jump at the table's ends,
+// at 90 degrees or at 180), with the largest drag broadside and the least
+// edge-on backwards.
+TEST(TabulatedSection, ExtendsAllRoundTheTurnContinuously)
+{
+    const std::vector<Polar> polars = {SectionPolar(100e3)};
+    const double aspectRatio = 6.0;
+    const TabulatedSection section(polars, aspectRatio);
+    EXPECT_NEAR(section.MaxDragCoefficient(), 1.11 + 0.018 * 6.0, 1e-15);
+    EXPECT_NEAR(TabulatedSection(polars, 80.0).MaxDragCoefficient(), 2.01, 1e-15);
+    const TabulatedSectionAt at(section, 100e3, 0.0);
+    const double cdMax = section.MaxDragCoefficient();
+
+    EXPECT_NEAR(at.At(90.0 * kDegree).drag, cdMax, 1e-12);
+    EXPECT_NEAR(at.At(90.0 * kDegree).lift, 0.0, 1e-12);
+    EXPECT_NEAR(at.At(-90.0 * kDegree).drag, cdMax, 1e-12);
+    EXPECT_NEAR(at.At(kPi).lift, 0.0, 1e-12);
+    EXPECT_NEAR(at.At(kPi).drag, 0.01, 1e-12);  // the polar's least drag
+    // Stalled: lift of the usual sign, as a plate's beyond 90 degrees.
+    EXPECT_GT(at.At(30.0 * kDegree).lift, 0.5);
+    EXPECT_LT(at.At(-30.0 * kDegree).lift, -0.3);
+    EXPECT_LT(at.At(135.0 * kDegree).lift, -0.5);
+    // A full turn later, the same.
+    EXPECT_EQ(at.At(10.0 * kDegree + 2.0 * kPi).lift, at.At(10.0 * kDegree).lift);
+
+    SectionCoefficients previous = at.At(-kPi);
+    for (int i = 1; i <= 36000; ++i) {
+        const double angle = -kPi + 2.0 * kPi * i / 36000.0;
+        const SectionCoefficients c = at.At(angle);
+        ASSERT_LT(std::fabs(c.lift - previous.lift), 0.01) << angle / kDegree;
+        ASSERT_LT(std::fabs(c.drag - previous.drag), 0.01) << angle / kDegree;
+        ASSERT_GE(c.drag, 0.0) << angle / kDegree;
+        previous = c;
+    }
+}
+
+// Prandtl-Glauert from the polar's own Mach number to the section's, on the
+// lift only, held beyond Mach 0.7.
+TEST(TabulatedSection, CorrectsTheLiftForMachFromThePolarsOwn)
+{
+    const std::vector<Polar> still = {SectionPolar(100e3)};
+    const std::vector<Polar> fast = {SectionPolar(100e3, 1.0, 0.3)};
+    const TabulatedSection atRest(still, 6.0);
+    const TabulatedSection atSpeed(fast, 6.0);
+    const double angle = 4.0 * kDegree;  // lift 0.8 as tabulated
+
+    EXPECT_NEAR(TabulatedSectionAt(atRest, 100e3, 0.5).At(angle).lift, 0.8 / std::sqrt(0.75),
+                1e-12);
+    EXPECT_NEAR(TabulatedSectionAt(atRest, 100e3, 0.5).At(angle).drag, 0.01 + 0.0004 * 16.0,
+                1e-12);
+    EXPECT_NEAR(TabulatedSectionAt(atSpeed, 100e3, 0.3).At(angle).lift, 0.8, 1e-12);
+    EXPECT_NEAR(TabulatedSectionAt(atSpeed, 100e3, 0.0).At(angle).lift, 0.8 * std::sqrt(0.91),
+                1e-12);
+    EXPECT_EQ(TabulatedSectionAt(atRest, 100e3, 0.9).At(angle).lift,
+              TabulatedSectionAt(atRest, 100e3, kMaxCorrectedMach).At(angle).lift);
+}
+
+TEST(TabulatedSection, RefusesPolarsItCannotUseWithTheReason)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Polar named = SectionPolar(100e3);
+    named.source = "naca.txt";
+    named.rows[3].drag = -0.01;
+    Polar backwards = SectionPolar(100e3);
+    std::swap(backwards.rows[1], backwards.rows[2]);
+    Polar single = SectionPolar(100e3);
+    single.rows.resize(1);
+    struct Case {
+        std::vector<Polar> polars;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{}, "A tabulated section needs at least one polar."},
+        {{SectionPolar(0.0)},
+         "Polar 1 has a Reynolds number of 0; it must be a finite number above 0."},
+        {{SectionPolar(nan)},
+         "Polar 1 has a Reynolds number of nan; it must be a finite number above 0."},
+        {{SectionPolar(100e3), SectionPolar(1e5)},
+         "Two polars are for the same Reynolds number, 100000; each must be for another."},
+        {{SectionPolar(100e3, 1.0, 0.8)},
+         "Polar 1 is for a Mach number of 0.8; it must be from 0 to below 0.7."},
+        {{single}, "Polar 1 has 1 rows; at least two are needed."},
+        {{SectionPolar(50e3), named},
+         "The polar naca.txt, row 4: an angle of -8.5 degrees with lift -0.45 and drag -0.01; "
+         "angles must increase within +-180 degrees, lift and drag be finite and drag not "
+         "negative."},
+        {{backwards},
+         "Polar 1, row 3: an angle of -9.5 degrees with lift -0.55 and drag 0.0461; angles must "
+         "increase within +-180 degrees, lift and drag be finite and drag not negative."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.message);
+        EXPECT_EQ(MessageOf(k.polars), k.message);
+    }
+    EXPECT_EQ(MessageOf({SectionPolar(1e5)}, 0.0),
+              "A blade aspect ratio of 0 cannot be used; it must be a finite number above 0.");
+}

@@ -1,0 +1,147 @@
+#include "tests/cli/CliFixture.h"
+
+#include "analysis/OperatingPoint.h"
+#include "analysis/PerformanceSweep.h"
+#include "drawing/BladeTemplate.h"
+#include "drawing/SvgWriter.h"
+#include "export/OptimumExports.h"
+#include "export/PerformanceCsv.h"
+#include "optimum/OptimumBlade.h"
+#include "optimum/PitchTrim.h"
+
+#include <fstream>
+#include <sstream>
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string WithoutTimeStamps(std::string svg)
+{
+    for (std::size_t at = svg.find("<text class=\"time-stamp\""); at != std::string::npos;
+         at = svg.find("<text class=\"time-stamp\"", at + 1))
+        svg.erase(at, svg.find("</text>", at) + 7 - at);
+    return svg;
+}
+
+void ThreeBlades(CTavrinDoc& document)
+{
+    document.m_case.m_numBlades = 3;
+    document.m_case.m_dragArea = 0.005;
+}
+
+}  // namespace
+
+// The optimum blade of the case, to the standard output or a file, in the
+// header's order and the shortest round-trip numbers.
+TEST_F(CliTest, OptimumWritesTheCasesOptimumBlade)
+{
+    const std::string path = WriteCase("three.tvr", ThreeBlades);
+    const CliOutcome outcome = Run({"optimum", path});
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.err, "");
+    const auto document = Opened(path);
+    const OptimumBlade blade = DesignOptimumBlade(document->m_case);
+    EXPECT_EQ(outcome.out, OptimumCsv(blade));
+
+    const std::vector<std::string> lines = SplitLines(outcome.out);
+    ASSERT_EQ(lines.size(), blade.stations.size() + 1);
+    EXPECT_EQ(lines[0], "radius_mm,chord_mm,blade_angle_deg,pitch_mm,lift_coefficient,reynolds,mach");
+    EXPECT_THAT(lines[1], StartsWith("10,"));
+    EXPECT_THAT(lines.back(), StartsWith("85,0,"));  // no chord at the tip
+
+    const std::string out = dir.File("optimum.csv");
+    const CliOutcome toFile = Run({"optimum", "-o", out});
+    EXPECT_EQ(toFile.exitStatus, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadText(out), OptimumCsv(DesignOptimumBlade(CTavrinDoc().m_case)));
+}
+
+TEST_F(CliTest, OptimumRefusesACaseWithoutOneAndPolarsForNow)
+{
+    const std::string heavy = WriteCase("heavy.tvr", [](CTavrinDoc& d) {
+        d.m_case.m_dragArea = 0.2;  // 2000 cm^2
+        d.m_case.m_diameter = 0.05;
+        d.m_case.m_stationSpacing = 0.001;
+    });
+    const CliOutcome refused = Run({"optimum", heavy});
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_THAT(refused.err, HasSubstr("tavra-cli optimum: The aircraft's drag of"));
+    EXPECT_THAT(refused.err, HasSubstr("is more thrust than 2 blades of 50 mm diameter"));
+
+    const CliOutcome polar = Run({"optimum", "--polar", "naca.txt"});
+    EXPECT_EQ(polar.exitStatus, 2);
+    EXPECT_EQ(polar.out, "");
+    EXPECT_THAT(polar.err, HasSubstr("--polar naca.txt: the optimum blade cannot take section "
+                                     "polars yet"));
+}
+
+// --blade optimum analyses the optimum blade, which meets the drag at the
+// design point; --blade design is the default.
+TEST_F(CliTest, AnalyzeTakesEitherBlade)
+{
+    const CliOutcome optimum = Run({"analyze", "--blade", "optimum", "--speed", "50"});
+    EXPECT_EQ(optimum.exitStatus, 0);
+    EXPECT_EQ(optimum.err, "");
+    const OptimumBlade blade = DesignOptimumBlade(CTavrinDoc().m_case);
+    EXPECT_EQ(optimum.out,
+              PerformanceCsv(SweepAirspeeds(blade.propeller, std::vector<double>{50.0}, 400.0)));
+    const PerformancePoint point = Analyze(blade.propeller, 50.0, 400.0);
+    EXPECT_NEAR(point.thrust, 4.061, 0.005 * 4.061);
+
+    EXPECT_EQ(Run({"analyze", "--blade", "design"}).out, Run({"analyze"}).out);
+
+    const CliOutcome bad = Run({"analyze", "--blade", "report"});
+    EXPECT_EQ(bad.exitStatus, 2);
+    EXPECT_THAT(bad.err, HasSubstr("--blade report: the blade is design or optimum."));
+}
+
+// The optimum blade's template is the drawing of its stations; the designed
+// blade's stays what it was.
+TEST_F(CliTest, TemplateTakesEitherBlade)
+{
+    const std::string path = WriteCase("three.tvr", ThreeBlades);
+    const std::string out = dir.File("optimum.svg");
+    const CliOutcome outcome = Run({"template", path, "--blade", "optimum", "-o", out});
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.err, "");
+    const auto document = Opened(path);
+    const TemplateBlade blade =
+        OptimumTemplateBlade(*document, DesignOptimumBlade(document->m_case));
+    EXPECT_EQ(WithoutTimeStamps(ReadText(out)),
+              WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(blade))));
+    EXPECT_NE(WithoutTimeStamps(ReadText(out)),
+              WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(*document))));
+
+    const std::string design = dir.File("design.svg");
+    EXPECT_EQ(Run({"template", path, "--blade", "design", "-o", design}).exitStatus, 0);
+    EXPECT_EQ(WithoutTimeStamps(ReadText(design)),
+              WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(*document))));
+}
+
+TEST_F(CliTest, TrimWritesTheChangeAndSaysWhatToDo)
+{
+    const CliOutcome outcome = Run({"trim"});
+    EXPECT_EQ(outcome.exitStatus, 0);
+    const CTavrinDoc document;
+    const PitchTrim trim = TrimPitch(AnalysedDesign(document.m_case, document.m_stations,
+                                                    document.ValidStationCount()));
+    EXPECT_EQ(outcome.out, PitchTrimCsv(trim));
+    const std::vector<std::string> lines = SplitLines(outcome.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "blade_angle_change_deg,thrust_n,power_w,efficiency");
+    EXPECT_THAT(lines[1], StartsWith("-4.9"));
+    EXPECT_EQ(outcome.err, PitchTrimSentence(trim) + "\n");
+    EXPECT_THAT(outcome.err, StartsWith("Set every station 4.9 deg flatter to meet the drag at "
+                                        "50 m/s and 400 rev/s: it then gives 4.06 N for "));
+}

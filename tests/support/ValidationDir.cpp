@@ -1,0 +1,21 @@
+#include "tests/support/ValidationDir.h"
+
+#include <cstdlib>
+#include <system_error>
+
+std::optional<std::filesystem::path> ValidationDir()
+{
+    std::error_code error;
+    if (const char* fromEnvironment = std::getenv("TAVRA_VALIDATION_DIR"); fromEnvironment && *fromEnvironment) {
+        if (std::filesystem::is_directory(fromEnvironment, error))
+            return std::filesystem::path(fromEnvironment);
+        return std::nullopt;
+    }
+    // The main checkout's neighbour, or a worktree's (one folder deeper).
+    const std::filesystem::path source = TAVRA_SOURCE_DIR;
+    for (const std::filesystem::path& folder :
+         {source / ".." / "shared" / "validation", source / ".." / ".." / "shared" / "validation"})
+        if (std::filesystem::is_directory(folder, error))
+            return folder.lexically_normal();
+    return std::nullopt;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "report/BladeDistribution.h"
+#include "ui/shell/ChildView.h"
+
+#include <QScrollArea>
+
+#include <array>
+#include <functional>
+
+class CPlanformWidget;
+class CPrintService;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+// The blade window: a view of one document that shows, against the radius
+// in mm from hub to tip, the chord, blade angle, geometric pitch, Mach
+// number and element efficiency of its stations, and the planform to scale.
+// Like the report view it holds nothing of the document's: every update
+// reads the stations afresh. Its printing and preview are the full-size
+// blade template. Below its least readable size it scrolls.
+class CBladeView : public QScrollArea, public CChildView {
+    Q_OBJECT
+public:
+    // The quantities plotted, in the order of kPlotCount charts.
+    enum Plot { Chord, BladeAngle, Pitch, Mach, Efficiency, kPlotCount };
+
+    CBladeView(CTavrinDoc& document, CPrintService& printing, QWidget* parent = nullptr);
+    ~CBladeView() override;
+
+    // CChildView
+    QWidget* Widget() override { return this; }
+    CTavrinDoc* GetDocument() const override { return m_document; }
+    void DetachFromDocument() override;
+    Kind ViewKind() const override { return Kind::Blade; }
+    CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
+    std::string TitleSuffix() const override;
+    // CDocumentView: the document was recomputed; the plots follow.
+    void OnUpdate(CDocumentView* sender) override;
+
+    // ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW: the blade template.
+    bool OnFilePrint() override;
+    void OnFilePrintPreview() override;
+
+    QChart* Chart(Plot plot) const;
+    QLineSeries* Series(Plot plot) const;
+    CPlanformWidget* Planform() const { return m_planform; }
+
+    QSize sizeHint() const override;
+
+private:
+    struct PlotParts {
+        QChartView* view = nullptr;
+        QLineSeries* series = nullptr;
+        QValueAxis* radiusAxis = nullptr;
+        QValueAxis* valueAxis = nullptr;
+    };
+
+    void Refresh();
+    void ArrangePlots(bool planformAcross);
+    PlotParts MakePlot(const QString& title, const QString& valueTitle);
+
+    CTavrinDoc* m_document;
+    CPrintService& m_printing;
+    CPlanformWidget* m_planform = nullptr;
+    class QGridLayout* m_grid = nullptr;
+    int m_arrangement = -1;  // 1: the planform across the top, 0: in the first cell
+    std::array<PlotParts, kPlotCount> m_plots{};
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/shell/ChildView.h"
+
+#include <QAbstractScrollArea>
+#include <QSize>
+
+#include <functional>
+
+class CDC;
+class CInputDialog;
+class CPrintService;
+class CTavrinDoc;
+class CUserPrompts;
+class QPainter;
+
+// The report of one document in a scrolling child window, and its printing
+// and preview. It holds nothing of its own: every paint composes the report
+// afresh. The scroll area is fixed at 1400 x 1800 pixels whatever the
+// report's length, with page steps of 700 / 900 and line steps of 28 / 36.
+class CTavrinView : public QAbstractScrollArea, public CChildView {
+    Q_OBJECT
+public:
+    static constexpr QSize kTotalSize{1400, 1800};
+    static constexpr QSize kPageStep{700, 900};
+    static constexpr QSize kLineStep{28, 36};
+
+    CTavrinView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts, QWidget* parent = nullptr);
+    ~CTavrinView() override;
+
+    // Null once the view has left its document (its window is closing).
+    CTavrinDoc* GetDocument() const override { return m_document; }
+    void DetachFromDocument() override;
+    QWidget* Widget() override { return this; }
+    Kind ViewKind() const override { return Kind::Report; }
+    CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
+
+    // Sets the scroll sizes; called once before the first paint.
+    void OnInitialUpdate();
+    // Draws the whole report into dc (screen, printer or preview).
+    void OnDraw(CDC& dc);
+    // Page 1 on a printer's painter, drawn by OnDraw with the printing flag.
+    void OnPrint(QPainter& painter);
+
+    // ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW.
+    bool OnFilePrint() override;
+    bool OnFilePrintDirect(const std::string& printerName = {});
+    void OnFilePrintPreview() override;
+
+    // The "Input Data" commands: each opens its input dialog over the main
+    // window, modal, and returns once it is shown. When the dialog ends with
+    // OK, its values go into the document's case in the case's units and the
+    // document recomputes (which marks it modified and redraws its views);
+    // any other end changes nothing.
+    void EditCaseAndAtmosphere();
+    void EditAircraftData();
+    void EditPropellerData();
+
+    // CDocumentView: the document changed, so the whole view is repainted.
+    void OnUpdate(CDocumentView* sender) override;
+
+    QSize sizeHint() const override;
+
+signals:
+    // The document recomputed (after OnUpdate's repaint request).
+    void DocumentChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollRanges();
+    std::string DocumentName() const;
+    // Shows dialog modal over the application; once it ends with OK,
+    // confirmed runs while this view still has its document.
+    void RunInputDialog(CInputDialog* dialog, std::function<void(CTavrinDoc&)> confirmed);
+
+    CTavrinDoc* m_document;
+    CPrintService& m_printing;
+    CUserPrompts& m_prompts;
+    bool m_scrollSizesSet = false;
+};

@@ -1,0 +1,184 @@
+#include "ui/shell/MainFrame.h"
+
+#include "document/TavrinDoc.h"
+#include "ui/report/TavrinView.h"
+#include "ui/shell/ChildFrame.h"
+#include "ui/shell/TavrinApp.h"
+
+#include <QMdiArea>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+// The main frame's child windows: which is active, their numbers and titles,
+// their places, and opening and closing them for the document manager.
+
+namespace {
+
+constexpr int kCascadePositions = 8;
+
+}  // namespace
+
+CChildFrame* CMainFrame::ActiveChild() const
+{
+    auto* current = qobject_cast<CChildFrame*>(m_mdiArea != nullptr ? m_mdiArea->currentSubWindow() : nullptr);
+    // Membership first: a pointer that is not listed may be a window being deleted.
+    const auto isOpen = [this](CChildFrame* child) {
+        return child != nullptr && std::find(m_children.begin(), m_children.end(), child) != m_children.end() &&
+               !child->IsClosing();
+    };
+    if (isOpen(current))
+        return current;
+    if (isOpen(m_lastActive))
+        return m_lastActive;
+    return m_children.empty() ? nullptr : m_children.back();
+}
+
+CTavrinView* CMainFrame::ActiveView() const
+{
+    CChildFrame* child = ActiveChild();
+    if (child == nullptr || child->View() != nullptr)
+        return child != nullptr ? child->View() : nullptr;
+    // A blade window: the report view of the same document, if it has one.
+    for (CChildFrame* frame : m_children)
+        if (frame->View() != nullptr && frame->Document() == child->Document() && !frame->IsClosing())
+            return frame->View();
+    return nullptr;
+}
+
+CTavrinDoc* CMainFrame::ActiveDocument() const
+{
+    CChildFrame* child = ActiveChild();
+    return child != nullptr ? child->Document() : nullptr;
+}
+
+std::vector<CChildFrame*> CMainFrame::FramesOf(const CTavrinDoc& document) const
+{
+    // In the order of the document's views, as the window numbers count.
+    std::vector<CChildFrame*> frames;
+    for (CDocumentView* view : document.GetViews())
+        for (CChildFrame* child : m_children)
+            if (child->ChildView() == view && !child->IsClosing())
+                frames.push_back(child);
+    return frames;
+}
+
+void CMainFrame::UpdateFrameCounts(CTavrinDoc& document)
+{
+    // Windows of each kind are numbered among themselves.
+    const std::vector<CChildFrame*> frames = FramesOf(document);
+    std::map<CChildView::Kind, int> count;
+    for (CChildFrame* frame : frames)
+        ++count[frame->ChildView()->ViewKind()];
+    std::map<CChildView::Kind, int> number;
+    for (CChildFrame* frame : frames) {
+        const CChildView::Kind kind = frame->ChildView()->ViewKind();
+        frame->SetWindowNumber(count[kind] > 1 ? ++number[kind] : 0);
+        frame->OnUpdateFrameTitle();
+    }
+}
+
+void CMainFrame::PlaceChild(CChildFrame* frame, int index)
+{
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    const QPoint origin(step * (index % kCascadePositions), step * (index % kCascadePositions));
+    const QSize room = m_mdiArea->viewport()->size() - QSize(origin.x(), origin.y());
+    const QSize wanted = frame->sizeHint();
+    const QSize least = frame->minimumSizeHint().expandedTo(QSize(320, 240));
+    frame->setGeometry(QRect(origin, wanted.boundedTo(room).expandedTo(least)));
+}
+
+void CMainFrame::CreateFrame(CTavrinDoc& document)
+{
+    OpenWindow(new CTavrinView(document, m_app.PrintService(), m_app.Prompts()));
+}
+
+void CMainFrame::OpenWindow(CChildView* view)
+{
+    CTavrinDoc& document = *view->GetDocument();
+    auto* frame = new CChildFrame(view, m_app.DocManager());
+    m_mdiArea->addSubWindow(frame);
+    connect(frame, &CChildFrame::FrameClosed, this, &CMainFrame::OnChildClosed);
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::OnUpdateFrameTitle);
+    connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateWindowList);
+    m_children.push_back(frame);
+    PlaceChild(frame, static_cast<int>(m_children.size()) - 1);
+    if (!isVisible())
+        m_placeChildrenOnShow = true;
+    if (CTavrinView* report = frame->View()) {
+        report->OnInitialUpdate();
+        connect(report, &CTavrinView::DocumentChanged, this, &CMainFrame::UpdateIdleMessage);
+    }
+    UpdateFrameCounts(document);
+    frame->show();
+    m_mdiArea->setActiveSubWindow(frame);
+    m_lastActive = frame;
+    view->Widget()->setFocus();
+    UpdateCommandUI();
+}
+
+void CMainFrame::ActivateFrame(CTavrinDoc& document)
+{
+    const std::vector<CChildFrame*> frames = FramesOf(document);
+    if (frames.empty())
+        return;
+    if (frames.front()->isMinimized())
+        frames.front()->showNormal();
+    m_mdiArea->setActiveSubWindow(frames.front());
+    m_lastActive = frames.front();
+    UpdateCommandUI();
+}
+
+void CMainFrame::DestroyFrames(CTavrinDoc& document)
+{
+    for (CChildFrame* frame : FramesOf(document))
+        frame->CloseWithoutAsking();
+}
+
+void CMainFrame::UpdateFrameTitles(CTavrinDoc& document)
+{
+    UpdateFrameCounts(document);
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnChildClosed(CChildFrame* frame)
+{
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), frame), m_children.end());
+    if (m_lastActive == frame)
+        m_lastActive = nullptr;
+    for (CTavrinDoc* document : m_app.DocManager().Documents())
+        UpdateFrameCounts(*document);
+    UpdateCommandUI();
+}
+
+void CMainFrame::ArrangeIcons()
+{
+    // Minimised windows in a row along the bottom of the area.
+    int x = 0;
+    for (CChildFrame* child : m_children) {
+        if (!child->isMinimized())
+            continue;
+        const QSize size = child->size();
+        child->move(x, m_mdiArea->viewport()->height() - size.height());
+        x += size.width();
+    }
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    m_wasShown = true;
+    if (!m_placeChildrenOnShow)
+        return;
+    m_placeChildrenOnShow = false;
+    // Windows made before the first show are placed again once the window
+    // has its final size on the screen.
+    QTimer::singleShot(0, this, [this] {
+        int index = 0;
+        for (CChildFrame* child : m_children)
+            if (!child->isMaximized() && !child->isMinimized())
+                PlaceChild(child, index++);
+    });
+}

@@ -1,0 +1,108 @@
+#include "ui/shell/QtUserPrompts.h"
+
+#include "ui/shell/QtText.h"
+#include "ui/shell/Resources.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QStringList>
+
+namespace {
+
+QStringList Filters(const std::vector<std::string>& filters)
+{
+    QStringList list;
+    for (const std::string& filter : filters)
+        list << ToQString(filter);
+    return list;
+}
+
+QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, ToQString(res::kAppName), ToQString(text), buttons, parent);
+    box.setDefaultButton(byDefault);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// The ending a name without one gets: the first file type's ("Tavra (*.tvr)"
+// gives "tvr"), so that each export adds its own.
+QString DefaultSuffix(const std::vector<std::string>& filters)
+{
+    if (filters.empty())
+        return {};
+    const QString first = ToQString(filters.front());
+    const qsizetype star = first.indexOf(QStringLiteral("*."));
+    const qsizetype end = first.indexOf(QLatin1Char(')'), star);
+    return star < 0 || end < 0 ? QString() : first.mid(star + 2, end - star - 2);
+}
+
+}  // namespace
+
+std::optional<std::string> CQtUserPrompts::GetOpenFileName(QWidget* parent, const std::string& title,
+                                                           const std::vector<std::string>& filters)
+{
+    QFileDialog dialog(parent, ToQString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(Filters(filters));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> CQtUserPrompts::GetSaveFileName(QWidget* parent, const std::string& title,
+                                                           const std::vector<std::string>& filters,
+                                                           const std::string& proposed)
+{
+    QFileDialog dialog(parent, ToQString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the document manager asks
+    dialog.setNameFilters(Filters(filters));
+    dialog.setDefaultSuffix(DefaultSuffix(filters));
+    dialog.selectFile(ToQString(proposed));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+CUserPrompts::Answer CQtUserPrompts::AskYesNoCancel(QWidget* parent, const std::string& text)
+{
+    switch (Ask(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                QMessageBox::Yes)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+bool CQtUserPrompts::AskYesNo(QWidget* parent, const std::string& text)
+{
+    return Ask(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void CQtUserPrompts::ShowError(QWidget* parent, const std::string& text)
+{
+    Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void CQtUserPrompts::ShowInformation(QWidget* parent, const std::string& text)
+{
+    Ask(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool CQtUserPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CQtUserPrompts::SetUpPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.exec();
+}

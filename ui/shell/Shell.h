@@ -1,0 +1,22 @@
+#pragma once
+
+class CChildView;
+class CPrintService;
+class CUserPrompts;
+class QWidget;
+
+// What windows and commands ask of the shell: where their dialogs go, the
+// prompts, the printing, and a window for a new view. The main frame provides
+// it, so that the windows and the exports need nothing else of it.
+class CShell {
+public:
+    virtual ~CShell() = default;
+
+    // Parent of the dialogs and message boxes.
+    virtual QWidget* DialogParent() = 0;
+    virtual CUserPrompts& Prompts() = 0;
+    virtual CPrintService& Printing() = 0;
+    // A new child window holding view, on the view's document, shown and
+    // active; the window owns the view.
+    virtual void OpenWindow(CChildView* view) = 0;
+};
