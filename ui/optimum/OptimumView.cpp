@@ -349,7 +349,7 @@ void COptimumView::OnFilePrintPreview()
     if (m_document == nullptr || ShowRefusal())
         return;
     const CTavrinDoc* document = m_document;
-    m_printing.OpenDrawingPreview(window(), [document](const QPageLayout& layout) {
-        return OptimumTemplateForPaper(*document, layout);
-    });
+    m_printing.OpenDrawingPreview(
+        window(), [document](const QPageLayout& layout) { return OptimumTemplateForPaper(*document, layout); },
+        document->GetTitle() + TitleSuffix());
 }

@@ -40,6 +40,9 @@ const std::vector<Command>& Commands()
         // The report, the blade template or the performance plots: what the active window prints.
         {CommandId::FilePrint, "&Print...\tCtrl+P", {"Ctrl+P"}, "Print the active document", "Print",
          Enabling::WithDocument, [](T t) { t.frame.ActiveChild()->ChildView()->OnFilePrint(); }},
+        // Printing without the print dialog, as a print from the command line does; in no menu.
+        {CommandId::FilePrintDirect, {}, {}, "Print the active document", "Print", Enabling::WithReportView,
+         [](T t) { t.reportView->OnFilePrintDirect(); }},
         {CommandId::FilePrintPreview, "Print Pre&view", {}, "Display full pages", "Print Preview",
          Enabling::WithDocument, [](T t) { t.frame.ActiveChild()->ChildView()->OnFilePrintPreview(); }},
         // The recent files show and enable themselves as the list fills.
