@@ -376,9 +376,7 @@ void AddSolid(CLI::App& app, Runner& run)
         ->required()
         ->type_name("FILE.stl|FILE.step")
         ->check(kFileName);
-    command->add_option("--blade", args->blade, "the blade: design (the report's)")
-        ->type_name("design|optimum")
-        ->capture_default_str();
+    command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
     command
         ->add_option("--section", args->section,
                      "the sections: naca and four digits, or a coordinates file in the Selig "

@@ -1,7 +1,8 @@
 #include "cli/SolidCommand.h"
 
-#include "cli/EntryLength.h"
+#include "input/EntryLength.h"
 #include "document/TavrinDoc.h"
+#include "export/OptimumExports.h"
 #include "input/FieldText.h"
 #include "solid/BladeDescription.h"
 #include "solid/PropellerSolid.h"
@@ -9,6 +10,7 @@
 #include "solid/SolidFiles.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <optional>
 
 namespace {
@@ -80,6 +82,20 @@ BladeSectionShape ReadSection(const std::string& text)
     }
 }
 
+// The optimum blade of the case; a case without one is refused with the
+// reason, as the other commands refuse it.
+BladeDescription OptimumBladeOf(const CTavrinDoc& document)
+{
+    OptimumBlade optimum;
+    try {
+        optimum = DesignOptimumBlade(document.m_case);
+    } catch (const std::invalid_argument& error) {
+        throw CliError(kExitRefused, error.what());
+    }
+    return BladeOfTemplateStations(OptimumTemplateBlade(document, optimum).stations,
+                                   document.m_case.m_diameter * 1000.0 / 2.0);
+}
+
 }  // namespace
 
 ExitStatus SolidCommand(const SolidArguments& arguments)
@@ -88,11 +104,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     if (!format)
         RefuseOption("-o", arguments.outputPath,
                      "the file's extension picks the format: .stl or .step (.stp).");
-    if (arguments.blade == "optimum")
-        RefuseOption("--blade", arguments.blade,
-                     "the optimum blade is not available in this version; use --blade design.");
-    if (arguments.blade != "design")
-        RefuseOption("--blade", arguments.blade, "expected design or optimum.");
+    const BladeChoice choice = ReadBladeChoice(arguments.blade);
     if (arguments.rotation != "right" && arguments.rotation != "left")
         RefuseOption("--rotation", arguments.rotation, "expected right or left.");
 
@@ -115,7 +127,9 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     const auto document = OpenCase(arguments.casePath);
     try {
         const CPropellerSolid solid =
-            BuildPropellerSolid(DesignedBlade(*document), document->m_case.m_numBlades, options);
+            BuildPropellerSolid(choice == BladeChoice::Optimum ? OptimumBladeOf(*document)
+                                                               : DesignedBlade(*document),
+                                document->m_case.m_numBlades, options);
         try {
             WriteSolidFile(solid, arguments.outputPath, *format, tolerance);
         } catch (const CSolidModelError&) {

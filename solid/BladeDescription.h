@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/TemplateStations.h"
+
 #include <vector>
 
 class CTavrinDoc;
@@ -24,3 +26,9 @@ struct BladeDescription {
 // them), a station repeated at the radius of the one before left out. Throws
 // CSolidModelError when the document has no stations or one is not finite.
 BladeDescription DesignedBlade(const CTavrinDoc& document);
+
+// Any blade as the template shows it (the optimum blade's TemplateBlade, for
+// one), to the given tip radius (mm); a station at the radius of the one
+// before is left out. Throws CSolidModelError as DesignedBlade does.
+BladeDescription BladeOfTemplateStations(const std::vector<TemplateStation>& stations,
+                                         double tipRadius);

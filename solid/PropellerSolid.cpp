@@ -75,6 +75,9 @@ constexpr double kTipOvershoot = 1.0;
 // A station this close (mm) to the blade's start inside the hub is left out:
 // two sections so close would only make the loft wave.
 constexpr double kMinSectionGap = 0.5;
+// The smallest chord a section is built with, as a share of the blade's
+// widest.
+constexpr double kMinChordShare = 0.05;
 // A gap of the trailing edge (in chords) below this is taken as closed.
 constexpr double kClosedTrailingEdge = 1e-6;
 
@@ -118,8 +121,8 @@ void CheckBlade(const BladeDescription& blade, unsigned blades)
             Refuse(station + " lies at " + Mm(s.radius) +
                    ": the stations must lie outwards from the axis to the tip radius, " +
                    Mm(blade.tipRadius) + ".");
-        if (!(s.chord > 0.0))
-            Refuse(station + " has a chord of " + Mm(s.chord) + "; a chord must be above 0.");
+        if (!(s.chord >= 0.0))
+            Refuse(station + " has a chord of " + Mm(s.chord) + "; a chord cannot be negative.");
         if (!(std::fabs(s.bladeAngle) < 89.0))
             Refuse(station + " has a blade angle of " + fmt::format("{:.6g}", s.bladeAngle) +
                    " deg; the solid needs one within 89 deg of the plane of rotation.");
@@ -169,6 +172,16 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
     BladeStationShape beyond = stations.back();
     beyond.radius = blade.tipRadius + kTipOvershoot;
     stations.push_back(beyond);
+
+    // A blade that ends in a point (the optimum blade's tip chord is 0) is
+    // built with a small chord there instead, so that it closes round.
+    double widest = 0.0;
+    for (const BladeStationShape& s : stations)
+        widest = std::max(widest, s.chord);
+    if (!(widest > 0.0))
+        Refuse("The blade has no chord at any station.");
+    for (BladeStationShape& s : stations)
+        s.chord = std::max(s.chord, kMinChordShare * widest);
 
     std::vector<LoftSection> sections;
     for (const BladeStationShape& s : stations) {

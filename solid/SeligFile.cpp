@@ -1,6 +1,6 @@
 #include "solid/SeligFile.h"
 
-#include "document/File.h"
+#include "io/File.h"
 #include "solid/SolidError.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "solid/SolidFiles.h"
 
-#include "document/AtomicFile.h"
-#include "document/File.h"
-#include "document/FileException.h"
+#include "io/AtomicFile.h"
+#include "io/File.h"
+#include "io/FileException.h"
 #include "solid/PropellerSolid.h"
 #include "solid/KernelMessages.h"
 #include "solid/SolidError.h"

@@ -38,7 +38,8 @@ TEST_F(SolidCli, TakesEveryOptionOnACaseFile)
          {std::vector<std::string>{"--section", "naca2412", "--thickness", "14:9", "--rotation",
                                    "left", "--tolerance", "0.2"},
           std::vector<std::string>{"--section", "sym.dat", "--hub-diameter", "30",
-                                   "--hub-thickness", "16", "--shaft", "8", "--blade", "design"}}) {
+                                   "--hub-thickness", "16", "--shaft", "8", "--blade", "design"},
+          std::vector<std::string>{"--blade", "optimum"}}) {
         std::vector<std::string> arguments{"solid", casePath, "-o", "three.stl"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         const CliOutcome outcome = Run(arguments);
@@ -56,8 +57,7 @@ TEST_F(SolidCli, RefusesOptionsNamingThem)
 {
     const Refused cases[] = {
         {{"-o", "prop.obj"}, "-o prop.obj: the file's extension picks the format"},
-        {{"-o", "p.stl", "--blade", "optimum"}, "--blade optimum: the optimum blade is not"},
-        {{"-o", "p.stl", "--blade", "best"}, "--blade best: expected design or optimum."},
+        {{"-o", "p.stl", "--blade", "best"}, "--blade best: the blade is design or optimum."},
         {{"-o", "p.stl", "--rotation", "up"}, "--rotation up: expected right or left."},
         {{"-o", "p.stl", "--section", "naca44"}, "--section naca44: expected naca and four"},
         {{"-o", "p.stl", "--thickness", "12"}, "--thickness 12: expected ROOT:TIP"},

@@ -1,7 +1,7 @@
 // Sizes that cannot make a propeller are refused with a message naming the
 // size, before the kernel is asked; a file that cannot be written leaves
 // nothing behind.
-#include "document/FileException.h"
+#include "io/FileException.h"
 #include "solid/PropellerSolid.h"
 #include "solid/SolidError.h"
 #include "solid/SolidFiles.h"
@@ -59,8 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"StationBeyondTip",
                 [](BladeDescription& b, auto&, auto&) { b.stations[2].radius = 90.0; },
                 "Station 3 lies at 90 mm"},
-        Refusal{"NoChord", [](BladeDescription& b, auto&, auto&) { b.stations[0].chord = 0.0; },
-                "Station 1 has a chord of 0 mm"},
+        Refusal{"NegativeChord",
+                [](BladeDescription& b, auto&, auto&) { b.stations[0].chord = -1.0; },
+                "Station 1 has a chord of -1 mm; a chord cannot be negative."},
+        Refusal{"NoChordAnywhere",
+                [](BladeDescription& b, auto&, auto&) {
+                    for (auto& s : b.stations)
+                        s.chord = 0.0;
+                },
+                "The blade has no chord at any station."},
         Refusal{"NotANumber",
                 [](BladeDescription& b, auto&, auto&) { b.stations[1].bladeAngle = NAN; },
                 "Station 2 holds a value that is not a number"},

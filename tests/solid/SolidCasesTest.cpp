@@ -7,6 +7,7 @@
 // Under the sanitizers (TAVRA_SANITIZE) the kernel's booleans run several
 // times slower, so that build runs the cases marked quick only.
 #include "document/TavrinDoc.h"
+#include "export/OptimumExports.h"
 #include "solid/BladeDescription.h"
 #include "solid/NacaSection.h"
 #include "solid/PropellerSolid.h"
@@ -36,6 +37,7 @@ struct SolidCase {
     BladeRotation rotation;
     double tolerance;    // mm
     bool quick;          // also under the sanitizers
+    bool optimum = false; // the case's optimum blade instead of the report's
 };
 
 // Named by its name in test names and failures, not by its bytes.
@@ -59,6 +61,8 @@ const SolidCase kCases[] = {
     {"CoarsePitchFast", 500.0, 2, 200.0, 100.0, "naca4412", kLeft, 0.3, false},
     {"FinePitchSlow", 120.0, 3, 2.0, 500.0, "naca4412", kRight, 0.2, false},
     {"CoordinatesFile", 250.0, 2, kDefaultAirspeed, kDefaultEngineSpeed, "dat", kLeft, 0.2, false},
+    {"OptimumBlade", 250.0, 3, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412", kRight, 0.2,
+     false, true},
     {"TwentyFiveBlades500", 500.0, 25, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412", kRight,
      0.5, false},
     {"TwentyFiveBladesOverlapping", 170.0, 25, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412",
@@ -107,7 +111,11 @@ TEST_P(SolidCases, MakeOneCleanSolidOfTheTablesBlade)
     document.m_case.m_engineSpeed = c.engineSpeed;
     document.Recompute();
     ASSERT_GT(document.ValidStationCount(), 1u);
-    const BladeDescription blade = DesignedBlade(document);
+    const BladeDescription blade =
+        c.optimum ? BladeOfTemplateStations(
+                        OptimumTemplateBlade(document, DesignOptimumBlade(document.m_case)).stations,
+                        c.diameter / 2.0)
+                  : DesignedBlade(document);
 
     SolidOptions options;
     options.rotation = c.rotation;
