@@ -38,13 +38,15 @@ public:
         if (m_known == 0)
             return std::nullopt;
         if (m_known == 1)
-            return InflowGuess{helix + m_last.induced, kFirstGuessStep};
+            return InflowGuess{helix + m_last.induced, kFirstGuessStep, m_speedRatio};
         return InflowGuess{Extrapolated(radius, helix) - m_error,
-                           std::max(2.0 * std::fabs(m_error), kFirstGuessStep * 0.01)};
+                           std::max(2.0 * std::fabs(m_error), kFirstGuessStep * 0.01),
+                           m_speedRatio};
     }
 
-    void Solved(double radius, double helix, double inflowAngle)
+    void Solved(double radius, double helix, double inflowAngle, double speedRatio)
     {
+        m_speedRatio = speedRatio;
         m_error = m_known >= 2 ? Extrapolated(radius, helix) - inflowAngle : 0.0;
         m_beforeLast = m_last;
         m_last = {radius, inflowAngle - helix};
@@ -68,6 +70,7 @@ private:
     Known m_last;
     Known m_beforeLast;
     double m_error = 0.0;  // rad, of the last extrapolation
+    double m_speedRatio = 0.0;  // resultant over helix speed at the last station
 };
 
 // Thrust and torque of all blades, integrated over the radius.
@@ -133,12 +136,16 @@ PerformancePoint Analyze(const AnalysedPropeller& p, double airspeed, double eng
             continue;
         }
         const double helix = std::atan(airspeed / (omega * section.radius));
-        point.stations.push_back(
-            SolveStation(p, section, airspeed, omega, guesses.For(section.radius, helix))
-                .performance);
+        const StationFlow flow =
+            SolveStation(p, section, airspeed, omega, guesses.For(section.radius, helix));
+        point.stations.push_back(flow.performance);
         const StationPerformance& s = point.stations.back();
-        if (s.converged && !s.atTip && !s.atHub)
-            guesses.Solved(section.radius, helix, s.inflowAngle);
+        if (s.converged && !s.atTip && !s.atHub) {
+            const double U = omega * section.radius;
+            const double helixSpeed = std::sqrt(airspeed * airspeed + U * U);
+            guesses.Solved(section.radius, helix, s.inflowAngle,
+                           std::hypot(flow.axialVelocity, flow.tangentialVelocity) / helixSpeed);
+        }
     }
 
     const double D = p.diameter;

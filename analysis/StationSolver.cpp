@@ -379,8 +379,9 @@ double ResultantSpeed(const Section<Polar>& s, const AtInflow& e, double U)
 
 // The Reynolds number follows the resultant speed, which follows the solution:
 // solved again (from the last inflow angle) until the Reynolds number it was
-// solved at agrees with the one it gives to this much in its logarithm.
-constexpr double kReynoldsLogTolerance = 0.005;
+// solved at agrees with the one it gives to 2 % (the polars lie 25 to 65 %
+// apart; the mean errors against the wind tunnel move in no fourth digit).
+constexpr double kReynoldsLogTolerance = 0.02;
 constexpr int kMaxReynoldsPasses = 4;
 
 template <class Polar>
@@ -459,6 +460,8 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
     }
 
     double reynolds = section.chord * helixSpeed / p.kinematicViscosity;
+    if (guess && guess->speedRatio > 0.0)
+        reynolds *= guess->speedRatio;
     for (int pass = 1;; ++pass) {
         const Section<TabulatedSectionAt> s{TabulatedSectionAt(*p.polars, reynolds, M),
                                             section.bladeAngle, V / U, solidity,
@@ -474,6 +477,6 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
             return flow;
         }
         reynolds = next;
-        guess = InflowGuess{solved.solved.phi, 1e-3};
+        guess = InflowGuess{solved.solved.phi, 1e-3, 0.0};
     }
 }

@@ -47,9 +47,12 @@ inline constexpr double kInflowAngleTolerance = 1e-9;
 // angularSpeed is in rad/s and must be above 0; airspeed 0 or more. A guess
 // only saves work: the bracket is sought around it first, in steps growing
 // fourfold from `step`, and the usual way if none is near.
+// With polars, speedRatio (resultant speed over helix speed, 0 when unknown)
+// guesses the Reynolds number the station settles at.
 struct InflowGuess {
     double angle = 0.0;  // rad
     double step = 0.0;   // rad, above 0: about the guess's expected error
+    double speedRatio = 0.0;
 };
 StationFlow SolveStation(const AnalysedPropeller& propeller, const BladeSection& section,
                          double airspeed, double angularSpeed,

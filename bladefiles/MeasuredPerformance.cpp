@@ -100,3 +100,17 @@ MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file)
     }
     return measured;
 }
+
+MeasuredPerformance ReadMeasuredPerformance(const std::filesystem::path& file)
+{
+    const std::string text = ReadBladeFileText(file);
+    for (const std::string_view line : SplitLines(text)) {
+        if (IsBlank(line))
+            continue;
+        const std::vector<std::string_view> fields = SplitFields(line);
+        if (!fields.empty() && EqualsIgnoringCase(fields.front(), "RPM"))
+            return ReadMeasuredStatic(file);
+        break;
+    }
+    return ReadMeasuredRun(file);
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 // Wind-tunnel measurements in the UIUC Propeller Database's text formats.
@@ -43,3 +44,8 @@ MeasuredRun ReadMeasuredRun(const std::filesystem::path& file);
 // engine speed positive. Throws
 // BladeFileError naming the file and the line.
 MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file);
+
+// Either kind of file, told by its header: "RPM CT CP" is a static file,
+// anything else is read as a run. Throws as the reader of that kind does.
+using MeasuredPerformance = std::variant<MeasuredRun, MeasuredStatic>;
+MeasuredPerformance ReadMeasuredPerformance(const std::filesystem::path& file);

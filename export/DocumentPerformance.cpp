@@ -43,6 +43,10 @@ DocumentPerformance AnalyseDocument(const CTavrinDoc& document)
         result.check = CheckDesign(propeller);
         result.airspeedSweep = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
         result.engineSpeedSweep = DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
+        result.makerCharts = MakeMakerCharts(propeller, propeller.designEngineSpeed,
+                                             AdvanceRatioChartEnd(propeller));
+        result.density = propeller.density;
+        result.diameter = propeller.diameter;
     } catch (const std::invalid_argument& error) {
         DocumentPerformance refused;
         refused.refusal = error.what();

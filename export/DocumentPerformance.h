@@ -2,6 +2,7 @@
 
 #include "analysis/DesignCheck.h"
 #include "analysis/DragBalance.h"
+#include "analysis/MakerCharts.h"
 #include "analysis/PerformanceSweep.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ class CTavrinDoc;
 
 // The off-design analysis of a document's designed blade, as the
 // performance window shows and exports it. Worked out once per recompute:
-// the two sweeps cost about a millisecond each.
+// the two sweeps cost about a millisecond each, the makers' charts two.
 struct DocumentPerformance {
     std::string refusal;  // why the case cannot be analysed, a sentence; empty when it was
     // Why the design check and where thrust meets drag mean nothing for this
@@ -24,6 +25,9 @@ struct DocumentPerformance {
     std::vector<SweepPoint> engineSpeedSweep;  // 0.5 to 1.5 x the design engine speed, design airspeed
     std::optional<DragBalance> airspeedBalance;     // where thrust meets drag on the airspeed sweep
     std::optional<DragBalance> engineSpeedBalance;  // the same on the engine-speed sweep
+    MakerCharts makerCharts;  // CT, CP and efficiency against J, static thrust and power, at the design engine speed
+    double density = 0.0;     // kg/m^3, the case's air, for measured coefficients
+    double diameter = 0.0;    // m
 
     // The optimum blade's thrust along the same sweeps, empty where the case
     // has none, and the pitch trim of the designed blade: its sentence, or why

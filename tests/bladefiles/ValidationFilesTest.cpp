@@ -197,6 +197,11 @@ TEST_F(ValidationFiles, EveryMeasurementReadsWithItsEngineSpeedAndPointCount)
             const std::string name = file.filename().string();
             if (name.find("geom") != std::string::npos || file.extension() != ".txt")
                 continue;
+            // The header tells the kind, as the application's "Add Measured Data" reads it.
+            const MeasuredPerformance either = ReadMeasuredPerformance(file);
+            EXPECT_EQ(std::holds_alternative<MeasuredStatic>(either),
+                      name.find("static") != std::string::npos)
+                << name;
             if (name.find("static") != std::string::npos) {
                 const MeasuredStatic measured = ReadMeasuredStatic(file);
                 points += measured.points.size();

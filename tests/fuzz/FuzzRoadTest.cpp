@@ -1,4 +1,5 @@
 #include "fuzz/OpenCaseFromBytes.h"
+#include "fuzz/OpenCaseFromPath.h"
 #include "fuzz/SeedCorpus.h"
 
 #include "tests/support/TempDir.h"
@@ -63,5 +64,18 @@ TEST(FuzzRoad, FormerFindingsStayFixed)
         const CaseBytesOutcome outcome = OpenCaseFromBytes(bytes);
         EXPECT_TRUE(outcome.Opened() || IsACaseFileMessage(outcome.message)) << outcome.message;
         EXPECT_EQ(FaultIn(bytes, outcome).value_or("none"), "none");
+    }
+}
+
+// The fuzzer's open road from a path, on every seed: the bytes as a regular
+// file and through a link open as they do in memory; a FIFO is refused.
+TEST(FuzzRoad, EverySeedOpensFromAPathAsFromItsBytes)
+{
+    TempDir dir;
+    WorkingDirectory cwd(dir.Path());
+    CPathRoad road(dir.Path().string());
+    for (const CaseFileSeed& seed : SeedCorpus()) {
+        SCOPED_TRACE(seed.name);
+        EXPECT_EQ(road.FaultIn(seed.bytes, OpenCaseFromBytes(seed.bytes)).value_or("none"), "none");
     }
 }

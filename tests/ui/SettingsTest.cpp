@@ -74,6 +74,26 @@ private slots:
         QVERIFY(fixture.app->RecentFiles().Entries().empty());
     }
 
+    // A FIFO where the settings file should be (nobody writing to it): the
+    // start-up does not wait for a writer; defaults, one message, and the
+    // FIFO is neither read nor written, at start or at the end.
+    void settingsFileIsAFifo()
+    {
+        RemoveSettings();
+        const QByteArray path = QFile::encodeName(SettingsFile());
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        {
+            AppFixture fixture;
+            ExpectDefaultStart(fixture);
+            QCOMPARE(fixture.prompts.Messages(CFakePrompts::Shown::Error),
+                     std::vector<std::string>{UnreadableMessage()});
+            QVERIFY(fixture.app->RecentFiles().Entries().empty());
+        }
+        struct stat status{};
+        QCOMPARE(::stat(path.constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+
     // Random bytes around entries of the wrong kind: whatever parses is used,
     // the rest falls back to the defaults; nothing is reported or crashes.
     void settingsHoldNonsense()

@@ -1,5 +1,6 @@
 #include "ui/exports/ExportCommands.h"
 
+#include "document/CaseFileName.h"
 #include "document/TavrinDoc.h"
 #include "drawing/SvgWriter.h"
 #include "export/OptimumExports.h"
@@ -10,7 +11,6 @@
 #include "ui/printing/PrintService.h"
 #include "ui/printing/TemplatePrinting.h"
 #include "ui/report/ReportDrawing.h"
-#include "ui/shell/DocManager.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/UserPrompts.h"
 
@@ -75,7 +75,7 @@ bool ExportToFile(QWidget* parent, CUserPrompts& prompts, std::string_view title
 
 std::string ProposedExportName(const CTavrinDoc& document, const std::string& ending)
 {
-    std::filesystem::path name(CDocManager::ProposedFileName(document));
+    std::filesystem::path name(ProposedCaseFileName(document));
     name.replace_extension();
     return name.string() + ending;
 }

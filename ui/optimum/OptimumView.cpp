@@ -284,8 +284,9 @@ void COptimumView::ShowPlot(Plot& plot, const QList<QPointF>& report, const QLis
         }
     // From the axis of rotation to the tip, as the blade window.
     SetRange(*plot.radiusAxis, 0.0, tip);
-    const auto [from, to] = PaddedRange(std::min(low, 0.0), high);
-    SetRange(*plot.valueAxis, from, to);
+    // From zero where every value is positive, so the chords compare as they are.
+    const auto [from, to] = PaddedRange(low, high);
+    SetRange(*plot.valueAxis, low >= 0.0 ? 0.0 : from, to);
 }
 
 void COptimumView::ShowTable()

@@ -5,6 +5,7 @@
 #include "export/PerformanceText.h"
 #include "text/StringTable.h"
 #include "ui/exports/ExportCommands.h"
+#include "ui/performance/MakerChartsPanel.h"
 #include "ui/performance/PerformancePlots.h"
 #include "ui/printing/PrintService.h"
 #include "ui/shell/QtText.h"
@@ -42,6 +43,12 @@ CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing
       m_printing(printing),
       m_prompts(prompts),
       m_plots(new CPerformancePlots),
+      m_makerCharts(new CMakerChartsPanel(prompts,
+                                          [this](std::string_view ending) {
+                                              return m_document != nullptr
+                                                         ? ProposedExportName(*m_document, std::string(ending))
+                                                         : std::string(ending);
+                                          })),
       m_refusalLabel(new QLabel),
       m_assumptionsLabel(new QLabel),
       m_assumptionsToggle(new QToolButton),
@@ -86,6 +93,7 @@ CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(m_plots, 1);
+    layout->addWidget(m_makerCharts, 1);
     layout->addWidget(m_refusalLabel, 1);
     auto* footer = new QVBoxLayout;
     footer->setContentsMargins(8, 0, 8, 0);
@@ -146,6 +154,7 @@ void CPerformanceView::ShowPerformance()
 {
     const bool analysed = m_performance.Analysed();
     m_plots->setVisible(analysed);
+    m_makerCharts->setVisible(analysed);
     m_refusalLabel->setVisible(!analysed);
     m_exportCsv->setEnabled(analysed);
     m_exportPng->setEnabled(analysed);
@@ -155,6 +164,7 @@ void CPerformanceView::ShowPerformance()
     }
     m_refusalLabel->clear();
     m_plots->Show(m_performance);
+    m_makerCharts->ShowAnalysis(m_performance.makerCharts, m_performance.density, m_performance.diameter);
 }
 
 bool CPerformanceView::ExportCsv()

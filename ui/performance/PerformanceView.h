@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+class CMakerChartsPanel;
 class CPerformancePlots;
 class CPrintService;
 class CSweepChart;
@@ -59,6 +60,8 @@ public:
     QImage RenderPlots() const;
 
     CPerformancePlots* Plots() const { return m_plots; }
+    // CT, CP and efficiency against J and the static figures, with measured data.
+    CMakerChartsPanel* MakerCharts() const { return m_makerCharts; }
     QLabel* CheckLabel() const;
     QLabel* RefusalLabel() const { return m_refusalLabel; }
     QLabel* AssumptionsLabel() const { return m_assumptionsLabel; }
@@ -84,6 +87,7 @@ private:
     DocumentPerformance m_performance;
     std::size_t m_analysisCount = 0;
     CPerformancePlots* m_plots;
+    CMakerChartsPanel* m_makerCharts;
     QLabel* m_refusalLabel;
     QLabel* m_assumptionsLabel;
     QToolButton* m_assumptionsToggle;

@@ -1,6 +1,7 @@
 #include "ui/performance/SweepChart.h"
 
 #include "export/PerformanceText.h"
+#include "ui/performance/ChartAxes.h"
 #include "ui/shell/QtText.h"
 
 #include <QChart>
@@ -12,33 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `least`.
-double RoundStep(double least)
-{
-    if (!(least > 0.0) || !std::isfinite(least))
-        return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(least)));
-    for (const double factor : {1.0, 2.0, 2.5, 5.0})
-        if (factor * power >= least)
-            return factor * power;
-    return 10.0 * power;
-}
-
-// Ticks at round multiples of step from zero, the axis running from..to.
-void SetTicks(QValueAxis& axis, double from, double to, double step)
-{
-    if (!(to > from))
-        to = from + step;
-    if (axis.tickInterval() != step)
-        axis.setTickInterval(step);
-    if (axis.min() != from || axis.max() != to)
-        axis.setRange(from, to);
-}
-
-}  // namespace
 
 CSweepChart::CSweepChart(QWidget* parent)
     // Made with its chart: a chart given later would leave the view's own
@@ -79,11 +53,8 @@ CSweepChart::CSweepChart(QWidget* parent)
                               static_cast<QXYSeries*>(m_designPoint), static_cast<QXYSeries*>(m_balance)})
         chart->addSeries(series);
 
-    for (QValueAxis* axis : {m_xAxis, m_yAxis}) {
-        axis->setLabelFormat(QStringLiteral("%g"));
-        axis->setTickType(QValueAxis::TicksDynamic);  // round ticks from zero: 0, 10, 20 m/s
-        axis->setTickAnchor(0.0);
-    }
+    for (QValueAxis* axis : {m_xAxis, m_yAxis})
+        MakeRoundAxis(*axis);
     m_yAxis->setTitleText(ToQString(perf::kForceAxis));
     chart->addAxis(m_xAxis, Qt::AlignBottom);
     chart->addAxis(m_yAxis, Qt::AlignLeft);

@@ -1,5 +1,6 @@
 #include "ui/shell/DocManager.h"
 
+#include "document/CaseFileName.h"
 #include "document/TavrinDoc.h"
 #include "storage/CaseFiles.h"
 #include "text/StringTable.h"
@@ -117,13 +118,7 @@ CTavrinDoc* CDocManager::OpenRecentFile(std::size_t index)
 
 std::string CDocManager::ProposedFileName(const CTavrinDoc& document)
 {
-    if (!document.GetPathName().empty())
-        return document.GetPathName();
-    std::string name = document.GetTitle();
-    const std::size_t bad = name.find_first_of(" #%;/\\");
-    if (bad != std::string::npos)
-        name.resize(bad);
-    return name + std::string(res::kDefaultExtension);
+    return ProposedCaseFileName(document);
 }
 
 std::optional<std::string> CDocManager::PromptSaveFileName(const CTavrinDoc& document)

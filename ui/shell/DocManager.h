@@ -58,8 +58,7 @@ public:
     // ID_FILE_SAVE_AS: the Save As dialog proposing a name, the replace
     // question, then the save.
     bool DoSaveAs(CTavrinDoc& document);
-    // The name the Save As dialog proposes: the path, or for a document
-    // without one its title cut before the first of " #%;/\" and ".tvr".
+    // The name the Save As dialog proposes (ProposedCaseFileName).
     static std::string ProposedFileName(const CTavrinDoc& document);
 
     // "Save changes to %1?" for a modified document: Yes saves (a failed save

@@ -11,7 +11,6 @@ namespace res {
 inline constexpr std::string_view kAppName = "Tavra";          // message box captions
 inline constexpr std::string_view kMainFrameTitle = "tavrin";  // the main window's title
 inline constexpr std::string_view kDocName = "Tavras";         // "Tavras1", "Tavras2", ...
-inline constexpr std::string_view kDefaultExtension = ".tvr";
 inline constexpr std::string_view kFilterCaseFiles = "Tavra (*.tvr)";
 // Every file: on this platform "*.*" would hide names without a dot.
 inline constexpr std::string_view kFilterAllFiles = "All Files (*)";

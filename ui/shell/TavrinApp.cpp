@@ -6,6 +6,7 @@
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/QtText.h"
 #include "ui/shell/Resources.h"
+#include "ui/shell/SettingsFiles.h"
 #include "ui/shell/UserPrompts.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,11 @@ void CTavrinApp::SetRegistryKey()
 
 void CTavrinApp::LoadStdProfileSettings()
 {
+    m_unusableSettings = UnusableSettingsFile();
+    if (m_unusableSettings) {
+        m_prompts.ShowError(nullptr, FormatMessage(res::kSettingsUnreadable, {*m_unusableSettings}));
+        return;
+    }
     m_recentFiles.ReadList();
     QSettings settings;
     settings.beginGroup(ToQString(res::kSettingsSection));
@@ -50,6 +56,8 @@ void CTavrinApp::LoadStdProfileSettings()
 
 void CTavrinApp::SaveStdProfileSettings()
 {
+    if (m_unusableSettings)
+        return;
     m_recentFiles.WriteList();
     QSettings settings;
     settings.beginGroup(ToQString(res::kSettingsSection));
@@ -61,6 +69,8 @@ void CTavrinApp::SaveStdProfileSettings()
 
 QByteArray CTavrinApp::SavedMainFrameGeometry() const
 {
+    if (m_unusableSettings)
+        return {};
     QSettings settings;
     settings.beginGroup(ToQString(res::kSettingsSection));
     return settings.value(ToQString(res::kMainFrameGeometryEntry)).toByteArray();
@@ -123,7 +133,9 @@ bool CTavrinApp::PrintFromCommandLine(const CCommandLineInfo& info)
 bool CTavrinApp::Unregister()
 {
     bool removed = true;
-    {
+    if (const auto unusable = UnusableSettingsFile()) {
+        removed = QFile::remove(QFile::decodeName(QByteArray::fromStdString(*unusable)));
+    } else {
         QSettings settings;
         settings.clear();
         settings.sync();

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,4 +71,7 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;  // declared last: goes first
     int m_exitCode = 0;
     bool m_started = false;
+    // A settings file that must not be touched (a FIFO, a device): the
+    // settings are then neither read nor written.
+    std::optional<std::string> m_unusableSettings;
 };

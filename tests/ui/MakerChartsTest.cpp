@@ -1,0 +1,165 @@
+// The makers' charts of a performance window: CT, CP and efficiency against
+// the advance ratio and the static thrust and power, measured files drawn
+// beside the analysis, kept through a recompute, refused with their reason
+// when malformed, and the charts' exports.
+#include "analysis/MakerCharts.h"
+#include "export/MakerChartsText.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/AppFixture.h"
+#include "tests/ui/UiTestRegistry.h"
+#include "ui/performance/CoefficientChart.h"
+#include "ui/performance/MakerChartsPanel.h"
+#include "ui/performance/PerformanceView.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+using Shown = CFakePrompts::Shown;
+
+CPerformanceView* OpenPerformance(AppFixture& fixture)
+{
+    fixture.Trigger(CommandId::ViewPerformance);
+    AppFixture::Flush();
+    CChildFrame* active = fixture.Frame().ActiveChild();
+    return active != nullptr ? dynamic_cast<CPerformanceView*>(active->ChildView()) : nullptr;
+}
+
+// Two runs' worth of a wind-tunnel file, and a static file, in the database's formats.
+constexpr const char* kRun = "  J       CT       CP       eta\n0.144  0.1389  0.0726  0.276\r\n0.300  0.1000  0.0600  0.500\n";
+constexpr const char* kStatic = "RPM      CT       CP\n12000  0.1400  0.0700\n18000  0.1420  0.0710\n";
+
+}  // namespace
+
+class MakerChartsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    std::string File(const char* name) const
+    {
+        return (m_dir.path() + QLatin1Char('/') + QLatin1String(name)).toStdString();
+    }
+
+private slots:
+    void init() { AppFixture::ClearSettings(); }
+
+    // The analysis's curves: CT and CP from rest to past zero thrust at the
+    // design engine speed, the efficiency where the blade pulls, the static
+    // figures from a quarter to 1.5 times the design engine speed in rev/min.
+    void showsTheAnalysis()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenPerformance(fixture);
+        QVERIFY(performance != nullptr);
+        const MakerCharts& charts = performance->Performance().makerCharts;
+        CMakerChartsPlots* plots = performance->MakerCharts()->Plots();
+        QCOMPARE(plots->Heading()->text(), QStringLiteral("CT, CP and efficiency at 24000 rev/min"));
+
+        const QList<QPointF> ct = plots->ThrustCoefficientChart()->AnalysisSeries()->points();
+        QCOMPARE(ct.size(), qsizetype(kAdvanceRatioChartPoints));
+        QCOMPARE(ct.front(), QPointF(0.0, charts.advanceRatioSweep.front().performance.thrustCoefficient));
+        QVERIFY(ct.back().y() < 0.0);
+        const QList<QPointF> eta = plots->EfficiencyChart()->AnalysisSeries()->points();
+        QVERIFY(!eta.isEmpty() && eta.size() < ct.size());
+        for (const QPointF& p : eta)
+            QVERIFY(p.y() >= 0.0 && p.y() < 1.0);
+        const QList<QPointF> thrust = plots->StaticThrustChart()->AnalysisSeries()->points();
+        QCOMPARE(thrust.size(), qsizetype(kStaticChartPoints));
+        QCOMPARE(thrust.front().x(), 6000.0);
+        QCOMPARE(thrust.back().x(), 36000.0);
+        QCOMPARE(thrust.back().y(), charts.staticSweep.back().performance.thrust);
+        QVERIFY(plots->StaticPowerChart()->MeasuredSeries().empty());
+        QVERIFY(!performance->MakerCharts()->ClearMeasuredButton()->isEnabled());
+    }
+
+    // A run goes on the coefficient charts, a static file on the static ones
+    // (its coefficients turned into N and W with the case's air); both stay
+    // through a recompute until cleared.
+    void drawsMeasuredFilesBesideTheAnalysis()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenPerformance(fixture);
+        QVERIFY(performance != nullptr);
+        CMakerChartsPanel* panel = performance->MakerCharts();
+        const std::string run = File("prop_kt0829_4011.txt");
+        const std::string still = File("prop_static_kt0827.txt");
+        WriteBytes(run, kRun);
+        WriteBytes(still, kStatic);
+        fixture.prompts.openAnswers = {run, still};
+        QTest::mouseClick(panel->AddMeasuredButton(), Qt::LeftButton);
+        QTest::mouseClick(panel->AddMeasuredButton(), Qt::LeftButton);
+        QCOMPARE(fixture.prompts.shown.front().text, std::string("Add Measured Data"));
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+
+        CMakerChartsPlots* plots = panel->Plots();
+        QCOMPARE(plots->ThrustCoefficientChart()->MeasuredSeries().size(), std::size_t{1});
+        const QScatterSeries* ct = plots->ThrustCoefficientChart()->MeasuredSeries().front();
+        QCOMPARE(ct->name(), QStringLiteral("prop_kt0829_4011 (measured)"));
+        QCOMPARE(ct->points(), (QList<QPointF>{{0.144, 0.1389}, {0.300, 0.1000}}));
+        QCOMPARE(plots->EfficiencyChart()->MeasuredSeries().front()->points().back(), QPointF(0.300, 0.500));
+        QCOMPARE(plots->StaticThrustChart()->MeasuredSeries().size(), std::size_t{1});
+        const QScatterSeries* thrust = plots->StaticThrustChart()->MeasuredSeries().front();
+        const CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        const double rho = performance->Performance().density;
+        const double n = 12000.0 / 60.0;
+        QCOMPARE(rho, document.m_case.m_density);
+        QCOMPARE(thrust->points().front().x(), 12000.0);
+        QVERIFY(std::fabs(thrust->points().front().y() - 0.14 * rho * n * n * std::pow(0.17, 4.0)) < 1e-9);
+
+        fixture.Frame().ActiveDocument()->Recompute();
+        QCOMPARE(plots->ThrustCoefficientChart()->MeasuredSeries().size(), std::size_t{1});
+        QVERIFY(panel->ClearMeasuredButton()->isEnabled());
+        QTest::mouseClick(panel->ClearMeasuredButton(), Qt::LeftButton);
+        QVERIFY(plots->ThrustCoefficientChart()->MeasuredSeries().empty());
+        QVERIFY(plots->StaticThrustChart()->MeasuredSeries().empty());
+    }
+
+    // A file that is not a wind-tunnel file is named with its line and fault,
+    // and nothing of it is drawn.
+    void refusesAMalformedFile()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenPerformance(fixture);
+        QVERIFY(performance != nullptr);
+        const std::string bad = File("bad_5000.txt");
+        WriteBytes(bad, "J CT CP eta\n0.1 0.2 x 0.3\n");
+        QVERIFY(!performance->MakerCharts()->AddMeasuredFile(bad));
+        QCOMPARE(fixture.prompts.Messages(Shown::Error).size(), std::size_t{1});
+        const std::string message = fixture.prompts.Messages(Shown::Error).front();
+        QVERIFY2(message.rfind(bad + ", line 2: ", 0) == 0, message.c_str());
+        QVERIFY(performance->MakerCharts()->Shown().measured.empty());
+        QVERIFY(performance->MakerCharts()->Plots()->ThrustCoefficientChart()->MeasuredSeries().empty());
+    }
+
+    // The charts' CSV is the analysis's points as the command line writes
+    // them; the PNG is drawn at its own size.
+    void exportsTheCharts()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenPerformance(fixture);
+        QVERIFY(performance != nullptr);
+        const std::string csv = File("charts.csv");
+        const std::string png = File("charts.png");
+        fixture.prompts.saveAnswers = {csv, png};
+        QTest::mouseClick(performance->MakerCharts()->ExportCsvButton(), Qt::LeftButton);
+        QCOMPARE(fixture.prompts.shown.back().proposed, std::string("Tavras1-charts.csv"));
+        QCOMPARE(ReadBytes(csv), MakerChartsCsv(performance->Performance().makerCharts));
+        QTest::mouseClick(performance->MakerCharts()->ExportPngButton(), Qt::LeftButton);
+        QImage image;
+        QVERIFY(image.load(QString::fromStdString(png), "PNG"));
+        QCOMPARE(image.size() / image.devicePixelRatio(), CMakerChartsPlots::kImageSize);
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+    }
+};
+
+TAVRA_UI_TEST(MakerChartsTest);
+#include "MakerChartsTest.moc"

@@ -1,0 +1,158 @@
+#include "analysis/ImportedPropeller.h"
+#include "analysis/OperatingPoint.h"
+#include "bladefiles/BladeGeometry.h"
+#include "bladefiles/MeasuredPerformance.h"
+#include "bladefiles/Polar.h"
+#include "tests/support/ValidationDir.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One propeller of the validation folder, and the mean absolute errors the
+// analysis must stay within: a little above what it gets.
+struct Propeller {
+    const char* name;
+    const char* folder;
+    const char* geometry;
+    double diameter;  // m
+    double ctBound;
+    double cpBound;
+    double etaBound;
+};
+
+struct Errors {
+    std::size_t points = 0;
+    std::size_t staticPoints = 0;
+    double ct = 0.0;
+    double cp = 0.0;
+    std::size_t etaPoints = 0;
+    double eta = 0.0;
+};
+
+// The file TAVRA_VALIDATION_OUT names, if any, gets one line per point:
+// propeller, J (or rpm at rest), measured and predicted CT, CP, eta.
+class PointLog {
+public:
+    PointLog()
+    {
+        if (const char* path = std::getenv("TAVRA_VALIDATION_OUT"); path && *path)
+            m_out.open(path, std::ios::app);
+    }
+    void Add(const std::string& line)
+    {
+        if (m_out)
+            m_out << line << '\n';
+    }
+
+private:
+    std::ofstream m_out;
+};
+
+std::vector<fs::path> FilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Errors Validate(const fs::path& data, const Propeller& k, PointLog& log)
+{
+    const std::vector<Polar> polars = ReadPolars(FilesIn(data / "polars" / "naca4412_Ncrit=6"));
+    const BladeGeometry geometry = ReadBladeGeometry(data / k.folder / k.geometry, k.diameter);
+    AnalysedPropeller p = ImportedPropeller(geometry, 2, std::nullopt, polars);
+    p.density = 1.225;  // as the measurements' coefficients are compared
+
+    Errors e;
+    for (const fs::path& file : FilesIn(data / k.folder)) {
+        const std::string name = file.filename().string();
+        if (file.extension() != ".txt" || name.find("geom") != std::string::npos)
+            continue;
+        if (name.find("static") != std::string::npos) {
+            for (const MeasuredStaticPoint& m : ReadMeasuredStatic(file).points) {
+                const PerformancePoint point = Analyze(p, 0.0, m.rpm / 60.0);
+                EXPECT_TRUE(point.AllConverged()) << name << " at " << m.rpm << " rpm";
+                e.ct += std::fabs(point.thrustCoefficient - m.thrustCoefficient);
+                e.cp += std::fabs(point.powerCoefficient - m.powerCoefficient);
+                ++e.points;
+                ++e.staticPoints;
+                log.Add(fmt::format("{} static {} {} {} {} {}", k.name, m.rpm, m.thrustCoefficient,
+                                    point.thrustCoefficient, m.powerCoefficient,
+                                    point.powerCoefficient));
+            }
+            continue;
+        }
+        const MeasuredRun run = ReadMeasuredRun(file);
+        const double n = run.rpm / 60.0;
+        for (const MeasuredPoint& m : run.points) {
+            const PerformancePoint point = Analyze(p, m.advanceRatio * n * k.diameter, n);
+            EXPECT_TRUE(point.AllConverged()) << name << " at J = " << m.advanceRatio;
+            e.ct += std::fabs(point.thrustCoefficient - m.thrustCoefficient);
+            e.cp += std::fabs(point.powerCoefficient - m.powerCoefficient);
+            ++e.points;
+            // Efficiency where the propeller thrusts and absorbs power, by
+            // measurement and by the analysis: elsewhere J CT / CP is unbounded.
+            double eta = 0.0;
+            if (m.thrustCoefficient > 0.0 && m.powerCoefficient > 0.0 &&
+                point.powerCoefficient > 0.0) {
+                eta = m.advanceRatio * point.thrustCoefficient / point.powerCoefficient;
+                e.eta += std::fabs(eta - m.efficiency);
+                ++e.etaPoints;
+            }
+            log.Add(fmt::format("{} run {} {} {} {} {} {} {}", k.name, m.advanceRatio,
+                                m.thrustCoefficient, point.thrustCoefficient,
+                                m.powerCoefficient, point.powerCoefficient, m.efficiency, eta));
+        }
+    }
+    e.ct /= static_cast<double>(e.points);
+    e.cp /= static_cast<double>(e.points);
+    e.eta /= static_cast<double>(e.etaPoints);
+    return e;
+}
+
+}  // namespace
+
+// The UIUC wind-tunnel runs and static tests of three APC propellers against
+// the analysis of their geometry files with the NACA 4412 (Ncrit 6) polars at
+// sea-level density, every point of each folder. Prints the mean absolute
+// errors, which the README's table repeats.
+TEST(WindTunnelValidation, MeanErrorsOfEveryMeasuredPointStayWithinTheirBounds)
+{
+    const std::optional<fs::path> data = ValidationDir();
+    if (!data)
+        GTEST_SKIP() << kNoValidationData;
+    const Propeller propellers[] = {
+        {"10x7 SF, UIUC table", "apc_10x7sf", "apcsf_10x7_geom.txt", 0.254, 0.0305, 0.0255, 0.33},
+        {"10x7 SF, PE0", "apc_10x7sf", "10x7SF-PERF.PE0", 0.254, 0.0062, 0.0083, 0.053},
+        {"16x8 E, PE0", "apc_16x8e", "16x8E-PERF.PE0", 0.4064, 0.0077, 0.0019, 0.081},
+        {"4.2x4, UIUC table", "apc_4.2x4", "apcff_4.2x4_geom.txt", 0.10668, 0.0210, 0.0230,
+         0.084},
+    };
+    PointLog log;
+    std::printf("| Propeller, geometry | Points (static) | mean abs CT error | mean abs CP error "
+                "| mean abs eta error (points) |\n");
+    for (const Propeller& k : propellers) {
+        SCOPED_TRACE(k.name);
+        const Errors e = Validate(*data, k, log);
+        std::printf("| %s | %zu (%zu) | %.4f | %.4f | %.3f (%zu) |\n", k.name, e.points,
+                    e.staticPoints, e.ct, e.cp, e.eta, e.etaPoints);
+        EXPECT_LE(e.ct, k.ctBound);
+        EXPECT_LE(e.cp, k.cpBound);
+        EXPECT_LE(e.eta, k.etaBound);
+        EXPECT_GT(e.points, 50u);
+    }
+}
