@@ -35,6 +35,9 @@ PointWarnings WarningsOf(const AnalysedPropeller& p, const PerformancePoint& poi
     const double tipSpeed = kTwoPi * point.engineSpeed * (p.diameter * 0.5);
     w.tipMach = std::sqrt(V * V + tipSpeed * tipSpeed) / p.speedOfSound;
     w.tipMachBeyondCorrection = w.tipMach > kMaxCorrectedMach;
+    for (const double figure : {point.thrust, point.torque, point.power, point.thrustCoefficient,
+                                point.powerCoefficient, point.advanceRatio})
+        w.notFinite = w.notFinite || !std::isfinite(figure);
     return w;
 }
 
@@ -58,6 +61,8 @@ std::vector<std::string> WarningTexts(const PointWarnings& w)
             w.tipMach, kMaxCorrectedMach));
     if (w.notConverged > 0)
         texts.push_back(fmt::format("inflow not converged at {}", Stations(w.notConverged)));
+    if (w.notFinite)
+        texts.push_back("the figures overflow at this operating point (they are not finite numbers)");
     return texts;
 }
 

@@ -15,11 +15,15 @@ struct PointWarnings {
     double tipMach = 0.0;           // of the tip's helix speed
     bool tipMachBeyondCorrection = false;  // above kMaxCorrectedMach
     std::size_t notConverged = 0;   // stations whose inflow equation was not solved
+    // The point's figures (thrust, torque, power, their coefficients, the
+    // advance ratio) are not all finite: they overflowed, as at an engine
+    // speed near 0; the point does not count as converged then.
+    bool notFinite = false;
 
     bool Any() const
     {
         return reynoldsBelow > 0 || reynoldsAbove > 0 || overlapping > 0 ||
-               tipMachBeyondCorrection || notConverged > 0;
+               tipMachBeyondCorrection || notConverged > 0 || notFinite;
     }
 };
 

@@ -111,7 +111,7 @@ Integrated IntegrateOverRadius(const std::vector<StationPerformance>& stations, 
 
 bool PerformancePoint::AllConverged() const
 {
-    return std::all_of(stations.begin(), stations.end(),
+    return !warnings.notFinite && std::all_of(stations.begin(), stations.end(),
                        [](const StationPerformance& s) { return s.converged; });
 }
 

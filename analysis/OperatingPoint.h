@@ -21,7 +21,8 @@ struct PerformancePoint {
     std::vector<StationPerformance> stations;  // one per blade section, hub to tip
     PointWarnings warnings;          // what the figures should be read with
 
-    // Every station's inflow equation was solved to its tolerance.
+    // Every station's inflow equation was solved to its tolerance, and the
+    // figures are finite numbers.
     bool AllConverged() const;
 };
 

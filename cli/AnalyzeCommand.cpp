@@ -1,6 +1,7 @@
 #include "cli/AnalyzeCommand.h"
 
 #include "analysis/ImportedPropeller.h"
+#include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
 #include "bladefiles/BladeFileError.h"
 #include "bladefiles/BladeGeometry.h"
@@ -85,24 +86,47 @@ std::vector<Polar> ReadPolarFiles(const std::vector<std::string>& paths)
     return ReadPolars(files);
 }
 
-// Every airspeed at every engine speed, engine speed by engine speed.
-std::vector<SweepPoint> Grid(const AnalysedPropeller& p,
-                             const std::optional<std::vector<double>>& speeds,
-                             const std::optional<std::vector<double>>& advanceRatios,
-                             const std::vector<double>& engineSpeeds)
-{
-    std::vector<SweepPoint> points;
-    for (const double n : engineSpeeds) {
-        std::vector<double> airspeeds;
-        if (advanceRatios)
-            for (const double J : *advanceRatios)
-                airspeeds.push_back(J * n * p.diameter);
-        else
-            airspeeds = speeds.value_or(std::vector<double>{0.0});
-        std::vector<SweepPoint> row = SweepAirspeeds(p, airspeeds, n);
-        points.insert(points.end(), row.begin(), row.end());
+// The CSV written as its rows are made, so that a million points need no
+// more memory than one: buffered, and first written once a megabyte is
+// ready (or at the end), so that a point refused at the start (they are
+// checked in the order given, smallest first) still writes nothing.
+class CsvRows {
+public:
+    CsvRows() : m_csv(kPerformanceCsvHeader) { m_csv += '\n'; }
+    void Add(const SweepPoint& point)
+    {
+        AppendPerformanceCsvRow(m_csv, point);
+        if (m_csv.size() >= kFlushBytes)
+            Flush();
     }
-    return points;
+    void Flush()
+    {
+        WriteStandardOutput(m_csv);
+        m_csv.clear();
+    }
+
+private:
+    static constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
+    std::string m_csv;
+};
+
+// Every airspeed at every engine speed, engine speed by engine speed.
+void Grid(const AnalysedPropeller& p, const std::optional<std::vector<double>>& speeds,
+          const std::optional<std::vector<double>>& advanceRatios, const std::vector<double>& engineSpeeds,
+          CsvRows& rows)
+{
+    const std::vector<double> atRest{0.0};
+    for (const double n : engineSpeeds) {
+        if (advanceRatios) {
+            for (const double J : *advanceRatios) {
+                const double V = J * n * p.diameter;
+                rows.Add({Analyze(p, V, n), AircraftDrag(p, V)});
+            }
+        } else {
+            for (const double V : speeds ? *speeds : atRest)
+                rows.Add({Analyze(p, V, n), AircraftDrag(p, V)});
+        }
+    }
 }
 
 }  // namespace
@@ -158,7 +182,7 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
         a.casePath.empty() && fromFile ? nullptr : OpenCase(a.casePath);
     if (document)
         WarnAboutCase("analyze", *document);
-    std::vector<SweepPoint> points;
+    CsvRows rows;
     try {
         AnalysisAir air;
         if (document) {
@@ -190,23 +214,25 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
         }
 
         if (fromFile) {
-            points = Grid(propeller, speeds, advanceRatios, *engineSpeeds);
+            Grid(propeller, speeds, advanceRatios, *engineSpeeds, rows);
         } else if (!speeds && !advanceRatios && !engineSpeeds) {
-            points = DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints);
-            std::vector<SweepPoint> engine =
-                DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints);
-            points.insert(points.end(), engine.begin(), engine.end());
+            for (const SweepPoint& point : DesignAirspeedSweep(propeller, kDesignAirspeedSweepPoints))
+                rows.Add(point);
+            for (const SweepPoint& point : DesignEngineSpeedSweep(propeller, kDesignEngineSpeedSweepPoints))
+                rows.Add(point);
         } else if (!speeds && !advanceRatios) {
-            points = SweepEngineSpeeds(propeller, propeller.designAirspeed, *engineSpeeds);
+            const double drag = AircraftDrag(propeller, propeller.designAirspeed);
+            for (const double n : *engineSpeeds)
+                rows.Add({Analyze(propeller, propeller.designAirspeed, n), drag});
         } else {
-            points = Grid(propeller, speeds, advanceRatios,
-                          engineSpeeds.value_or(std::vector<double>{propeller.designEngineSpeed}));
+            Grid(propeller, speeds, advanceRatios,
+                 engineSpeeds.value_or(std::vector<double>{propeller.designEngineSpeed}), rows);
         }
     } catch (const BladeFileError& error) {
         throw CliError(kExitFailure, error.what());
     } catch (const std::invalid_argument& error) {
         throw CliError(kExitRefused, error.what());
     }
-    WriteStandardOutput(PerformanceCsv(points));
+    rows.Flush();
     return kExitSuccess;
 }

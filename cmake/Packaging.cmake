@@ -21,6 +21,7 @@ endif()
 
 find_program(TAVRA_GZIP gzip REQUIRED)
 set(tavra_package_dir ${PROJECT_BINARY_DIR}/package)
+file(MAKE_DIRECTORY ${tavra_package_dir})  # Ninja makes an output's folder, Make does not
 
 # Compresses SOURCE into OUTPUT as Debian wants it: the best compression and
 # no name or time stamp in the header, so that the same input gives the same

@@ -79,7 +79,7 @@ std::vector<std::string> OutOfRangeInputs(const CPropellerCase& propellerCase)
     for (const InputFieldInfo& info : InputFields()) {
         if (InsideEntryRange(propellerCase, info))
             continue;
-        const std::string unit = info.unit.empty() ? "" : " " + std::string(info.unit);
+        const std::string unit = info.unit.empty() ? std::string() : fmt::format(" {}", info.unit);
         warnings.push_back(fmt::format("The {} of {}{} is outside the input dialogs' range of {} to {}{}.",
                                        InputName(info.field), EntryText(propellerCase, info), unit,
                                        FormatDoubleField(info.minimum), FormatDoubleField(info.maximum), unit));

@@ -1,9 +1,14 @@
 #include "export/NumberText.h"
 
 #include <charconv>
+#include <cmath>
 
 void AppendShortest(std::string& out, double value)
 {
+    if (std::isnan(value)) {
+        out += "nan";  // whatever its sign bit: one spelling in every file
+        return;
+    }
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);

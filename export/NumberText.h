@@ -4,6 +4,6 @@
 
 // Appends the shortest text that reads back as the same double (std::to_chars,
 // locale-free): "0.125", "1e-07", "100". A non-finite value is written as
-// "nan", "inf" or "-inf".
+// "nan" (whatever the sign bit of the NaN), "inf" or "-inf".
 void AppendShortest(std::string& out, double value);
 std::string ShortestText(double value);

@@ -49,34 +49,37 @@ ValueListResult ReadValueList(std::string_view option, std::string_view text)
     return {std::move(values), {}};
 }
 
+void AppendPerformanceCsvRow(std::string& csv, const SweepPoint& point)
+{
+    const PerformancePoint& p = point.performance;
+    const double leading[] = {p.airspeed, p.engineSpeed, p.advanceRatio, p.thrust, point.aircraftDrag};
+    for (const double value : leading) {
+        AppendShortest(csv, value);
+        csv += ',';
+    }
+    if (point.aircraftDrag > 0.0)
+        AppendShortest(csv, p.thrust / point.aircraftDrag);
+    csv += ',';
+    AppendShortest(csv, p.torque);
+    csv += ',';
+    AppendShortest(csv, p.power);
+    csv += ',';
+    if (p.efficiency)
+        AppendShortest(csv, *p.efficiency);
+    csv += ',';
+    AppendShortest(csv, p.thrustCoefficient);
+    csv += ',';
+    AppendShortest(csv, p.powerCoefficient);
+    csv += p.AllConverged() ? ",1," : ",0,";
+    csv += JoinedWarningTexts(p.warnings);
+    csv += '\n';
+}
+
 std::string PerformanceCsv(const std::vector<SweepPoint>& points)
 {
     std::string csv(kPerformanceCsvHeader);
     csv += '\n';
-    for (const SweepPoint& point : points) {
-        const PerformancePoint& p = point.performance;
-        const double leading[] = {p.airspeed, p.engineSpeed, p.advanceRatio, p.thrust,
-                                  point.aircraftDrag};
-        for (const double value : leading) {
-            AppendShortest(csv, value);
-            csv += ',';
-        }
-        if (point.aircraftDrag > 0.0)
-            AppendShortest(csv, p.thrust / point.aircraftDrag);
-        csv += ',';
-        AppendShortest(csv, p.torque);
-        csv += ',';
-        AppendShortest(csv, p.power);
-        csv += ',';
-        if (p.efficiency)
-            AppendShortest(csv, *p.efficiency);
-        csv += ',';
-        AppendShortest(csv, p.thrustCoefficient);
-        csv += ',';
-        AppendShortest(csv, p.powerCoefficient);
-        csv += p.AllConverged() ? ",1," : ",0,";
-        csv += JoinedWarningTexts(p.warnings);
-        csv += '\n';
-    }
+    for (const SweepPoint& point : points)
+        AppendPerformanceCsvRow(csv, point);
     return csv;
 }

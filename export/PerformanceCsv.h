@@ -28,6 +28,9 @@ inline constexpr std::string_view kPerformanceCsvHeader =
 // One CSV row per point, after the header: every value in its shortest
 // round-trip form; the efficiency empty where the propeller absorbs no power
 // and the thrust-to-drag ratio empty where there is no drag (at rest);
-// converged 1 when every station's inflow equation was solved, else 0; warnings the
+// converged 1 when every station's inflow equation was solved and the figures
+// are finite numbers, else 0; warnings the
 // point's warning texts joined by "; " (AnalysisWarnings.h), empty when none.
 std::string PerformanceCsv(const std::vector<SweepPoint>& points);
+// One of those rows, appended to csv: for writing the rows as they are made.
+void AppendPerformanceCsvRow(std::string& csv, const SweepPoint& point);

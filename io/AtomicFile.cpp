@@ -34,8 +34,8 @@ std::string TemporaryNameBeside(const std::string& target)
 {
     static std::mt19937_64 random{std::random_device{}()};
     const std::filesystem::path path(target);
-    const std::string name = "." + TemporaryStem(path.filename().string()) + "." +
-                             fmt::format("{:016x}", random()) + std::string(kTemporaryEnding);
+    const std::string name =
+        fmt::format(".{}.{:016x}{}", TemporaryStem(path.filename().string()), random(), kTemporaryEnding);
     return (path.parent_path() / name).string();
 }
 

@@ -86,7 +86,7 @@ private slots:
         }
         QCOMPARE(ReadBytes(File("s.csv")), StationCsv(*document));
         const PdfInfo report = ReadPdfInfo(m_dir.filePath(QStringLiteral("r.pdf")));
-        QCOMPARE(report.pages, 1);
+        QCOMPARE(report.pages, 2);  // 50 stations go on over a second page
         const PdfInfo pages = ReadPdfInfo(m_dir.filePath(QStringLiteral("t.pdf")));
         QCOMPARE(pages.pages, static_cast<int>(templatePages));
         // A4 to the nearest point, so the printer prints it at 100 %.

@@ -6,6 +6,8 @@
 #include "ui/shell/AboutDlg.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -366,6 +368,47 @@ private slots:
         view->resize(600, 400);
         AppFixture::Flush();
         QCOMPARE(view->horizontalScrollBar()->maximum(), 1400 - view->viewport()->width());
+        QCOMPARE(view->verticalScrollBar()->maximum(), 1800 - view->viewport()->height());
+    }
+
+    // A report taller than 1800 pixels gets a scroll area as tall as it:
+    // scrolled to the end, its last row is in sight. Shorter again, the
+    // area is 1400 x 1800 once more.
+    void longReportScrollsToItsLastRow()
+    {
+        AppFixture fixture;
+        CTavrinView* view = fixture.Frame().ActiveView();
+        view->resize(900, 600);
+        AppFixture::Flush();
+        QCOMPARE(view->TotalSize(), QSize(1400, 1800));
+
+        CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        document.m_case.m_diameter = 0.21;
+        document.m_case.m_stationSpacing = 0.001;  // 100 stations
+        document.Recompute();
+        AppFixture::Flush();
+        const QFontMetrics metrics(view->viewport()->font());
+        const int pitch = metrics.ascent() + metrics.descent() + 5;
+        const int lastRowTop = pitch * (42 + 99);
+        QVERIFY2(lastRowTop > 1800, qPrintable(QString::number(lastRowTop)));
+        QCOMPARE(view->TotalSize().width(), 1400);
+        QVERIFY(view->TotalSize().height() >= lastRowTop + 15);
+        QCOMPARE(view->verticalScrollBar()->maximum(), view->TotalSize().height() - view->viewport()->height());
+
+        // What the view paints at the end of its scroll range holds the tip row.
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        const QImage shown = view->viewport()->grab().toImage();
+        const int rowInView = lastRowTop - view->verticalScrollBar()->value();
+        QVERIFY(rowInView >= 0 && rowInView + 15 <= shown.height());
+        bool ink = false;
+        for (int y = rowInView; y < rowInView + 15 && !ink; ++y)
+            for (int x = 10; x < 300 && !ink; ++x)
+                ink = qGray(shown.pixel(x, y)) < 128;
+        QVERIFY(ink);
+
+        document.m_case.m_stationSpacing = 0.005;
+        document.Recompute();
+        QCOMPARE(view->TotalSize(), QSize(1400, 1800));
         QCOMPARE(view->verticalScrollBar()->maximum(), 1800 - view->viewport()->height());
     }
 

@@ -21,3 +21,15 @@ PdfInfo ReadPdfInfo(const QString& path)
     info.heightPoints = size.captured(2).toDouble();
     return info;
 }
+
+QString ReadPdfPageText(const QString& path, int page)
+{
+    QProcess process;
+    const QString number = QString::number(page);
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), number, QStringLiteral("-l"), number, QStringLiteral("-layout"), path,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}

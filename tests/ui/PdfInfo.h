@@ -11,3 +11,7 @@ struct PdfInfo {
 };
 
 PdfInfo ReadPdfInfo(const QString& path);
+
+// The text of one page (from 1) of a PDF file as poppler's pdftotext reads
+// it, in reading order; empty when it could not be read.
+QString ReadPdfPageText(const QString& path, int page);

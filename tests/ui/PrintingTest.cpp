@@ -2,6 +2,7 @@
 // the print dialog's answers, no printer, and the preview's page count kept
 // between runs.
 #include "tests/support/TempDir.h"
+#include "tests/ui/PdfInfo.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "ui/printing/PainterDC.h"
@@ -92,6 +93,76 @@ private slots:
         QCOMPARE(printer.docName(), QStringLiteral("Tavras1"));
     }
 
+    // A report longer than the paper goes on over further pages, on Print,
+    // Print Preview and the PDF export alike, in portrait and landscape:
+    // every station row is on paper, once, and each page's text lies within it.
+    void longReportsPrintEveryRow()
+    {
+        struct Case {
+            const char* name;
+            double diameter;
+            double spacing;
+            QPageLayout::Orientation orientation;
+            int pages;
+        };
+        const Case cases[] = {
+            {"default, portrait", 0.17, 0.005, QPageLayout::Portrait, 1},
+            {"default, landscape", 0.17, 0.005, QPageLayout::Landscape, 2},
+            {"35 stations, portrait", 0.356, 0.005, QPageLayout::Portrait, 2},
+            {"100 stations, portrait", 0.21, 0.001, QPageLayout::Portrait, 3},
+            {"100 stations, landscape", 0.21, 0.001, QPageLayout::Landscape, 4},
+        };
+        for (const Case& c : cases) {
+            const QString pdf = m_dir.filePath(QStringLiteral("long.pdf"));
+            QFile::remove(pdf);
+            AppFixture fixture;
+            QPrinter& printer = fixture.app->PrintService().Printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(c.orientation);
+            CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+            document.m_case.m_diameter = c.diameter;
+            document.m_case.m_stationSpacing = c.spacing;
+            document.Recompute();
+            fixture.prompts.printDialogAnswers = {true};
+            fixture.Trigger(CommandId::FilePrint);
+            QVERIFY2(fixture.prompts.Messages(Shown::Error).empty(), c.name);
+            const PdfInfo info = ReadPdfInfo(pdf);
+            if (info.pages < 0)
+                QSKIP("pdfinfo (poppler-utils) is needed to read the printed PDF");
+            QVERIFY2(info.pages == c.pages, qPrintable(QStringLiteral("%1: %2 pages").arg(c.name).arg(info.pages)));
+
+            // Every row's radius, in order over the pages, each exactly once.
+            QString text;
+            for (int page = 1; page <= info.pages; ++page)
+                text += ReadPdfPageText(pdf, page);
+            const std::size_t rows = document.ValidStationCount();
+            qsizetype from = 0;
+            for (std::size_t i = 0; i < rows; ++i) {
+                const QString radius = QString::asprintf("%.2f", document.m_stations[i].m_radius * 1000.0);
+                const QRegularExpression row(QStringLiteral("(^|\\n)\\s*") + QRegularExpression::escape(radius) +
+                                             QStringLiteral("\\s+\\d"));
+                const QRegularExpressionMatch match = row.match(text, from);
+                QVERIFY2(match.hasMatch(), qPrintable(QStringLiteral("%1: row %2 (%3 mm) not printed")
+                                                          .arg(c.name).arg(i + 1).arg(radius)));
+                from = match.capturedEnd();
+            }
+
+            // The preview shows the same pages; the PDF export writes them.
+            QPrintPreviewDialog* preview = OpenPreview(fixture);
+            QVERIFY(preview != nullptr);
+            QTRY_COMPARE(preview->findChild<QPrintPreviewWidget*>()->pageCount(), c.pages);
+            preview->reject();
+            AppFixture::Flush();
+            const QString exported = m_dir.filePath(QStringLiteral("export.pdf"));
+            QFile::remove(exported);
+            fixture.prompts.saveAnswers = {exported.toStdString()};
+            fixture.Trigger(CommandId::FileExportReportPdf);
+            QVERIFY2(ReadPdfInfo(exported).pages == c.pages, c.name);
+        }
+    }
+
     // Cancel in the print dialog prints nothing.
     void cancelledPrintDialog()
     {
@@ -139,7 +210,10 @@ private slots:
             painter.end();
             // The banner's first letter, "C": its cap height scales with the font.
             const int cell = printing ? 75 : 25;
-            const auto [top, bottom] = BlueRows(page, pitch, pitch + cell, 100, 100 + cell / 2);
+            // Down to the notice's top: on screen it stands one pitch lower
+            // and overlaps the banner's cell, on paper a heading cell lower.
+            const int notice = printing ? pitch + cell + 5 : 2 * pitch;
+            const auto [top, bottom] = BlueRows(page, pitch, std::min(pitch + cell, notice), 100, 100 + cell / 2);
             return std::tuple{top, bottom - top + 1, pitch};
         };
         const auto [screenTop, screenInk, screenPitch] = heightOfBanner(false, 96);

@@ -154,6 +154,90 @@ private slots:
         QCOMPARE(dc.texts[4].x, 100);
     }
 
+    // On paper the three heading lines stand a heading font's cell and the
+    // pitch's extra apart, not one pitch; the screen keeps its pitch. A
+    // report that fits its page stays on that one page, every line where it
+    // was but for that shift.
+    void paperHeadingsDoNotOverlap()
+    {
+        CTavrinDoc document;
+        CRecordingDC screen(false, 44);
+        DrawReport(screen, document);
+        CRecordingDC paper(true, 44);
+        DrawReportPage(paper, document, 3424, 0);  // A4's printable height at 300 dpi
+        QCOMPARE(ReportPageCount(paper, document, 3424), 1);
+        QCOMPARE(paper.texts.size(), screen.texts.size());
+        const int shift = 75 + 5 - 49;  // each of the two heading lines that advance one pitch
+        for (std::size_t i = 0; i < paper.texts.size(); ++i) {
+            const int expected = screen.texts[i].y + (i == 0 ? 0 : i == 1 ? shift : 2 * shift);
+            QVERIFY2(paper.texts[i].y == expected && paper.texts[i].x == screen.texts[i].x &&
+                         paper.texts[i].text == screen.texts[i].text,
+                     (std::to_string(i) + ": " + paper.texts[i].text).c_str());
+        }
+        QCOMPARE(paper.texts[1].y - paper.texts[0].y, 80);
+        QCOMPARE(paper.texts[2].y - paper.texts[1].y, 80);
+        QCOMPARE(screen.texts[1].y - screen.texts[0].y, 49);
+    }
+
+    // A report taller than the page goes on over as many pages as it takes:
+    // every line once and in order, each within its page, the fonts and
+    // indents of page 1, each later page beginning one pitch below its top
+    // with the lines keeping their spacing.
+    void longReportsGoOnOverPages()
+    {
+        struct Case {
+            const char* name;
+            double diameter;
+            double spacing;
+            int pageHeight;
+            int pages;
+        };
+        const Case cases[] = {
+            {"default case, A4 portrait", 0.17, 0.005, 3424, 1},
+            {"default case, A4 landscape", 0.17, 0.005, 2380, 2},
+            {"35 stations, A4 portrait", 0.356, 0.005, 3424, 2},
+            {"100 stations, A4 portrait", 0.21, 0.001, 3424, 3},
+            {"100 stations, A4 landscape", 0.21, 0.001, 2380, 4},
+        };
+        for (const Case& c : cases) {
+            CTavrinDoc document;
+            document.m_case.m_diameter = c.diameter;
+            document.m_case.m_stationSpacing = c.spacing;
+            document.Recompute();
+            CRecordingDC whole(true, 44);
+            DrawReport(whole, document);
+            const std::vector<ReportLine> lines = ComposeReport(document);
+            QCOMPARE(whole.texts.size(), lines.size());
+
+            CRecordingDC counter(true, 44);
+            QVERIFY2(ReportPageCount(counter, document, c.pageHeight) == c.pages, c.name);
+            std::vector<CRecordingDC::Text> drawn;
+            for (int page = 0; page < c.pages; ++page) {
+                CRecordingDC dc(true, 44);
+                DrawReportPage(dc, document, c.pageHeight, page);
+                QVERIFY2(!dc.texts.empty(), c.name);
+                QVERIFY2(dc.texts.front().y == 49, c.name);
+                const std::size_t first = drawn.size();
+                for (std::size_t i = 0; i < dc.texts.size(); ++i) {
+                    const CRecordingDC::Text& text = dc.texts[i];
+                    const CRecordingDC::Text& unpaged = whole.texts[first + i];
+                    QVERIFY2(text.text == unpaged.text && text.x == unpaged.x && text.font == unpaged.font &&
+                                 text.colour == unpaged.colour,
+                             c.name);
+                    QVERIFY2(text.y + text.font.height <= c.pageHeight, c.name);
+                    QVERIFY2(text.y - dc.texts.front().y == unpaged.y - whole.texts[first].y, c.name);
+                }
+                drawn.insert(drawn.end(), dc.texts.begin(), dc.texts.end());
+                QVERIFY2(dc.fonts.empty() && dc.selected == 0, c.name);
+            }
+            QVERIFY2(drawn.size() == lines.size(), c.name);
+            QVERIFY2(drawn.back().text == lines.back().text, c.name);
+            CRecordingDC beyond(true, 44);
+            DrawReportPage(beyond, document, c.pageHeight, c.pages);
+            QVERIFY2(beyond.texts.empty(), c.name);
+        }
+    }
+
     // A document without stations draws exactly the fixed lines.
     void documentWithoutStations()
     {

@@ -10,7 +10,7 @@
 #include "ui/printing/PainterDC.h"
 #include "ui/printing/PrintService.h"
 #include "ui/printing/TemplatePrinting.h"
-#include "ui/report/ReportDrawing.h"
+#include "ui/report/ReportPages.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/UserPrompts.h"
 
@@ -102,9 +102,8 @@ bool ExportReportPdf(QWidget* parent, CUserPrompts& prompts, CPrintService& prin
                           writer.setResolution(CPrintService::kResolution);
                           writer.setPageLayout(layout);
                           QPainter painter(&writer);
-                          // As CTavrinView::OnPrint draws page 1 on the printer.
-                          CPainterDC dc(painter, true);
-                          DrawReport(dc, document);
+                          // Every page, as CTavrinView::OnPrint draws them on the printer.
+                          PaintReportPages(painter, document);
                       }
                       return ToBytes(bytes);
                   });

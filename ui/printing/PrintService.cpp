@@ -30,7 +30,6 @@ CPrintService::~CPrintService() = default;
 bool CPrintService::PrintPage(QWidget* parent, QPrinter& printer, const PagePainter& paint,
                               const std::string& documentName)
 {
-    printer.setFromTo(1, 1);
     return PaintOnPrinter(parent, printer, paint, documentName);
 }
 

@@ -14,7 +14,8 @@ class QPrinter;
 class QPrintPreviewDialog;
 class QWidget;
 
-// Draws page 1 of a document's report; the painter is on the printer.
+// Draws a window's pages (the report's, the plots' one page); the painter is
+// on the printer.
 using PagePainter = std::function<void(QPainter&)>;
 // Makes a drawing of as many pages as it needs for the printer's paper; may
 // throw a std::exception whose what() tells the user why it cannot.
@@ -23,7 +24,8 @@ using DrawingMaker = std::function<Drawing(const QPageLayout&)>;
 // The application's printer and its print, direct print, preview and setup
 // commands. The printer works at 300 dots per inch, the resolution the
 // report's printed layout is made for (Qt's high resolution would be 1200).
-// Every print is one page: the report's page 1.
+// The report prints on as many pages as it takes; the page range chosen in
+// the print dialog is the painter's to honour.
 class CPrintService {
 public:
     static constexpr int kResolution = 300;

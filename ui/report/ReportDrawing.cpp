@@ -2,6 +2,8 @@
 
 #include "report/ComposeReport.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb kBlue = 0xFF0000FFu;
@@ -42,21 +44,37 @@ ReportLineStyle StyleOfLine(ReportLineKind kind)
     return {10, ReportFont::Body, kBlack};
 }
 
-void DrawReport(CDC& dc, const CTavrinDoc& document)
+namespace {
+
+int CellHeight(ReportLineKind kind, bool printing)
 {
-    const int lineHeight = dc.GetTextHeight() + kLinePitchExtra;
+    return StyleOfLine(kind).font == ReportFont::Heading ? HeadingFontSpec(printing).height
+                                                         : BodyFontSpec(printing).height;
+}
+
+int Advance(const ReportLine& line, int pitch, bool printing)
+{
+    const int advance = pitch * line.screenAdvance;
+    if (printing && StyleOfLine(line.kind).font == ReportFont::Heading)
+        return std::max(advance, HeadingFontSpec(true).height + kLinePitchExtra);
+    return advance;
+}
+
+// Draws the lines of one page (all of them with page -1).
+void DrawLines(CDC& dc, const std::vector<ReportLine>& lines, const std::vector<ReportLinePlace>& places, int page)
+{
     const bool printing = dc.IsPrinting();
     const CDC::FontHandle headingFont = dc.CreateFont(HeadingFontSpec(printing));
     const CDC::FontHandle bodyFont = dc.CreateFont(BodyFontSpec(printing));
-    const std::vector<ReportLine> lines = ComposeReport(document);
 
     const CDC::FontHandle entryFont = dc.SelectFont(headingFont);
     dc.SetTextColor(kBlue);
     ReportFont currentFont = ReportFont::Heading;
     QRgb currentColour = kBlue;
-    int pitches = 1;  // the first line stands one pitch below the top
-    for (const ReportLine& line : lines) {
-        const ReportLineStyle style = StyleOfLine(line.kind);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (page >= 0 && places[k].page != page)
+            continue;
+        const ReportLineStyle style = StyleOfLine(lines[k].kind);
         if (style.font != currentFont) {
             dc.SelectFont(style.font == ReportFont::Heading ? headingFont : bodyFont);
             currentFont = style.font;
@@ -65,10 +83,60 @@ void DrawReport(CDC& dc, const CTavrinDoc& document)
             dc.SetTextColor(style.colour);
             currentColour = style.colour;
         }
-        dc.TextOut(style.x, lineHeight * pitches, line.text);
-        pitches += line.screenAdvance;
+        dc.TextOut(style.x, places[k].y, lines[k].text);
     }
     dc.SelectFont(entryFont);
     dc.DeleteFont(headingFont);
     dc.DeleteFont(bodyFont);
+}
+
+}  // namespace
+
+std::vector<ReportLinePlace> LayOutReport(const std::vector<ReportLine>& lines, int pitch, bool printing,
+                                          int pageHeight)
+{
+    std::vector<ReportLinePlace> places;
+    places.reserve(lines.size());
+    int page = 0;
+    int y = pitch;  // the first line stands one pitch below the top
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const bool firstOnPage = places.empty() || places.back().page != page;
+        if (pageHeight > 0 && !firstOnPage && y + CellHeight(lines[k].kind, printing) > pageHeight) {
+            ++page;
+            y = pitch;
+        }
+        places.push_back({page, y});
+        y += Advance(lines[k], pitch, printing);
+    }
+    return places;
+}
+
+int ReportExtent(const std::vector<ReportLine>& lines, int pitch, bool printing)
+{
+    if (lines.empty())
+        return 0;
+    const std::vector<ReportLinePlace> places = LayOutReport(lines, pitch, printing);
+    return places.back().y + CellHeight(lines.back().kind, printing) + pitch;
+}
+
+void DrawReport(CDC& dc, const CTavrinDoc& document)
+{
+    const int lineHeight = dc.GetTextHeight() + kLinePitchExtra;
+    const std::vector<ReportLine> lines = ComposeReport(document);
+    DrawLines(dc, lines, LayOutReport(lines, lineHeight, dc.IsPrinting()), -1);
+}
+
+void DrawReportPage(CDC& dc, const CTavrinDoc& document, int pageHeight, int page)
+{
+    const int lineHeight = dc.GetTextHeight() + kLinePitchExtra;
+    const std::vector<ReportLine> lines = ComposeReport(document);
+    DrawLines(dc, lines, LayOutReport(lines, lineHeight, dc.IsPrinting(), pageHeight), page);
+}
+
+int ReportPageCount(CDC& dc, const CTavrinDoc& document, int pageHeight)
+{
+    const int lineHeight = dc.GetTextHeight() + kLinePitchExtra;
+    const std::vector<ReportLinePlace> places =
+        LayOutReport(ComposeReport(document), lineHeight, dc.IsPrinting(), pageHeight);
+    return places.empty() ? 1 : places.back().page + 1;
 }

@@ -5,6 +5,8 @@
 
 #include <QRgb>
 
+#include <vector>
+
 class CTavrinDoc;
 
 // How the report looks on screen and paper: two fonts, each line kind's
@@ -26,7 +28,33 @@ CFontSpec HeadingFontSpec(bool printing);
 CFontSpec BodyFontSpec(bool printing);
 ReportLineStyle StyleOfLine(ReportLineKind kind);
 
+// Where each line of the report stands: its page (from 0) and the top of its
+// text in logical units from the top of that page.
+struct ReportLinePlace {
+    int page = 0;
+    int y = 0;
+};
+
+// Lays the lines out with the pitch: line k's top one pitch below the top
+// plus the pitches of the lines before it. On paper (printing) a line in the
+// heading font advances at least that font's cell height and the pitch's
+// extra, so that the heading lines do not overlap there. With a page height
+// above 0, a line whose cell would reach below it starts the next page, one
+// pitch below its top, and the lines after it follow as on page 1; with 0
+// everything stands on page 0, as on screen.
+std::vector<ReportLinePlace> LayOutReport(const std::vector<ReportLine>& lines, int pitch, bool printing,
+                                          int pageHeight = 0);
+
+// The report's height on the page it is laid out on without page breaks:
+// down to the bottom of its last line and one pitch below it.
+int ReportExtent(const std::vector<ReportLine>& lines, int pitch, bool printing);
+
 // Draws the document's whole report into the context: the pitch from the
 // font current on entry, the two fonts made afresh and released at the end,
 // the entry font selected again.
 void DrawReport(CDC& dc, const CTavrinDoc& document);
+
+// The same on pages of the given height (logical units): the lines of one
+// page, and the number of pages the report takes.
+void DrawReportPage(CDC& dc, const CTavrinDoc& document, int pageHeight, int page);
+int ReportPageCount(CDC& dc, const CTavrinDoc& document, int pageHeight);

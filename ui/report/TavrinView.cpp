@@ -2,14 +2,17 @@
 
 #include "document/TavrinDoc.h"
 #include "input/InputFields.h"
+#include "report/ComposeReport.h"
 #include "ui/dialogs/AircraftDataDlg.h"
 #include "ui/dialogs/CaseAtmosphereDlg.h"
 #include "ui/dialogs/PropellerDataDlg.h"
 #include "ui/printing/PainterDC.h"
 #include "ui/printing/PrintService.h"
 #include "ui/report/ReportDrawing.h"
+#include "ui/report/ReportPages.h"
 #include "ui/shell/Shell.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -56,8 +59,20 @@ void CTavrinView::UpdateScrollRanges()
     if (!m_scrollSizesSet)
         return;
     const QSize visible = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, kTotalSize.width() - visible.width()));
-    verticalScrollBar()->setRange(0, std::max(0, kTotalSize.height() - visible.height()));
+    const QSize total = TotalSize();
+    horizontalScrollBar()->setRange(0, std::max(0, total.width() - visible.width()));
+    verticalScrollBar()->setRange(0, std::max(0, total.height() - visible.height()));
+}
+
+QSize CTavrinView::TotalSize() const
+{
+    if (m_document == nullptr)
+        return kTotalSize;
+    // The pitch a paint of the viewport takes from its font.
+    const QFontMetrics metrics(viewport()->font());
+    const int pitch = metrics.ascent() + metrics.descent() + kLinePitchExtra;
+    const int extent = ReportExtent(ComposeReport(*m_document), pitch, false);
+    return {kTotalSize.width(), std::max(kTotalSize.height(), extent)};
 }
 
 QSize CTavrinView::sizeHint() const
@@ -75,8 +90,8 @@ void CTavrinView::OnDraw(CDC& dc)
 
 void CTavrinView::OnPrint(QPainter& painter)
 {
-    CPainterDC dc(painter, true);
-    OnDraw(dc);
+    if (m_document != nullptr)
+        PaintReportPages(painter, *m_document);
 }
 
 void CTavrinView::paintEvent(QPaintEvent*)
@@ -100,6 +115,7 @@ void CTavrinView::scrollContentsBy(int, int)
 
 void CTavrinView::OnUpdate(CDocumentView*)
 {
+    UpdateScrollRanges();  // a longer or shorter report
     viewport()->update();
     emit DocumentChanged();
 }

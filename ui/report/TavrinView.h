@@ -16,8 +16,8 @@ class QPainter;
 
 // The report of one document in a scrolling child window, and its printing
 // and preview. It holds nothing of its own: every paint composes the report
-// afresh. The scroll area is fixed at 1400 x 1800 pixels whatever the
-// report's length, with page steps of 700 / 900 and line steps of 28 / 36.
+// afresh. The scroll area is 1400 x 1800 pixels, taller when the report
+// needs more, with page steps of 700 / 900 and line steps of 28 / 36.
 class CTavrinView : public QAbstractScrollArea, public CChildView {
     Q_OBJECT
 public:
@@ -35,11 +35,15 @@ public:
     Kind ViewKind() const override { return Kind::Report; }
     CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
 
+    // The scroll area: kTotalSize, or as tall as the report where it is
+    // taller (its last line and one pitch below it).
+    QSize TotalSize() const;
+
     // Sets the scroll sizes; called once before the first paint.
     void OnInitialUpdate();
     // Draws the whole report into dc (screen, printer or preview).
     void OnDraw(CDC& dc);
-    // Page 1 on a printer's painter, drawn by OnDraw with the printing flag.
+    // Every page of the report on a printer's painter (PaintReportPages).
     void OnPrint(QPainter& painter);
 
     // ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW.
