@@ -42,7 +42,7 @@ double PitchRatio(const AnalysedPropeller& p)
 
 double AdvanceRatioChartEnd(const AnalysedPropeller& p)
 {
-    double end = std::max(0.5, 1.25 * PitchRatio(p));
+    double end = std::max(0.5, 1.6 * PitchRatio(p));
     if (p.designAirspeed > 0.0 && p.designEngineSpeed > 0.0 && p.diameter > 0.0)
         end = std::max(end, 1.5 * p.designAirspeed / (p.designEngineSpeed * p.diameter));
     return end;
@@ -78,4 +78,20 @@ double StaticPowerFromCoefficient(double powerCoefficient, double rpm, double de
 {
     const double n = rpm / kSecondsPerMinute;
     return powerCoefficient * density * n * n * n * std::pow(diameter, 5.0);
+}
+
+PointWarnings ChartWarnings(const MakerCharts& charts)
+{
+    PointWarnings worst;
+    for (const std::vector<SweepPoint>* sweep : {&charts.advanceRatioSweep, &charts.staticSweep})
+        for (const SweepPoint& point : *sweep) {
+            const PointWarnings& w = point.performance.warnings;
+            worst.reynoldsBelow = std::max(worst.reynoldsBelow, w.reynoldsBelow);
+            worst.reynoldsAbove = std::max(worst.reynoldsAbove, w.reynoldsAbove);
+            worst.overlapping = std::max(worst.overlapping, w.overlapping);
+            worst.notConverged = std::max(worst.notConverged, w.notConverged);
+            worst.tipMach = std::max(worst.tipMach, w.tipMach);
+            worst.tipMachBeyondCorrection = worst.tipMachBeyondCorrection || w.tipMachBeyondCorrection;
+        }
+    return worst;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisWarnings.h"
 #include "analysis/PerformanceSweep.h"
 
 #include <cstddef>
@@ -25,9 +26,10 @@ inline constexpr double kStaticChartTo = 1.5;
 // a propeller's name gives ("10x7": 0.7).
 double PitchRatio(const AnalysedPropeller& propeller);
 
-// Where the charts' advance ratio ends: past zero thrust, which lies a little
-// beyond the pitch ratio, at 1.25 x the pitch ratio (0.5 at least), and at
-// least 1.5 x the design's advance ratio when the propeller has a design point.
+// Where the charts' advance ratio ends: past zero thrust, which lies near or a
+// little beyond the pitch ratio, at 1.6 x the pitch ratio (0.5 at least), and
+// at least 1.5 x the design's advance ratio when the propeller has a design
+// point.
 double AdvanceRatioChartEnd(const AnalysedPropeller& propeller);
 
 // Both sweeps at an engine speed (rev/s, above 0), the advance ratio from 0 to
@@ -43,3 +45,7 @@ double StaticThrustFromCoefficient(double thrustCoefficient, double rpm, double 
                                    double diameter);
 double StaticPowerFromCoefficient(double powerCoefficient, double rpm, double density,
                                   double diameter);
+
+// The charts' warnings at worst: of each kind the most stations any of their
+// points has, and the highest tip Mach number.
+PointWarnings ChartWarnings(const MakerCharts& charts);

@@ -200,8 +200,12 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
             const std::vector<Polar> polars = ReadPolarFiles(a.polarPaths);
             propeller = ImportedPropeller(geometry, blade.blades, blade.hub, polars, air);
         } else {
+            const std::vector<Polar> designPolars =
+                a.blade == BladeChoice::Optimum && !a.polarPaths.empty()
+                    ? ReadPolarFiles(a.polarPaths)
+                    : std::vector<Polar>{};
             propeller = a.blade == BladeChoice::Optimum
-                            ? OptimumWithLiftLimit(*document, maxLift)
+                            ? OptimumWithLiftLimit(*document, maxLift, designPolars)
                             : AnalysedDesign(document->m_case, document->m_stations,
                                              document->ValidStationCount(), maxLift);
             propeller.kinematicViscosity =

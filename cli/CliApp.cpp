@@ -344,7 +344,9 @@ void AddOptimum(CLI::App& app, Runner& run)
                      "write to FILE instead of the standard output")
         ->type_name("FILE.csv")
         ->check(kFileName);
-    command->add_option("--polar", args->polars, "a section polar file (not read yet: refused)")
+    command->add_option("--polar", args->polars,
+                        "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
+                        "each station then works at its best lift-to-drag point")
         ->type_name("FILE");
     command->callback([args, &run] {
         run = [args] { return OptimumCommand(args->casePath, args->outputPath, args->polars); };

@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "analysis/AnalysedPropeller.h"
+#include "bladefiles/BladeFileError.h"
 #include "export/OptimumExports.h"
 #include "optimum/OptimumBlade.h"
 #include "optimum/PitchTrim.h"
@@ -25,15 +26,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift)
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift,
+                                       std::span<const Polar> polars)
 {
     OptimumOptions options;
     options.maxLiftCoefficient = maxLift;
+    options.polars = polars;
     return DesignOptimumBlade(document.m_case, options).propeller;
 }
 
@@ -73,10 +77,12 @@ void WriteFile(const std::string& path, std::string_view bytes)
 
 // The optimum blade of a document's case; a case without one is refused with
 // the reason.
-OptimumBlade OptimumOf(const CTavrinDoc& document)
+OptimumBlade OptimumOf(const CTavrinDoc& document, std::span<const Polar> polars = {})
 {
+    OptimumOptions options;
+    options.polars = polars;
     try {
-        return DesignOptimumBlade(document.m_case);
+        return DesignOptimumBlade(document.m_case, options);
     } catch (const std::invalid_argument& error) {
         throw CliError(kExitRefused, error.what());
     }
@@ -218,15 +224,16 @@ BladeChoice ReadBladeChoice(const std::string& text)
 ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
                           const std::vector<std::string>& polarPaths)
 {
-    if (!polarPaths.empty())
-        throw CliError(kExitRefused,
-                       "--polar " + polarPaths.front() +
-                           ": the optimum blade cannot take section polars yet; without "
-                           "--polar it uses the case's section (lift 2 pi / beta per radian, "
-                           "the case's drag-to-lift ratio).");
+    std::vector<Polar> polars;  // none: the case's own section
+    try {
+        if (!polarPaths.empty())
+            polars = ReadPolars(std::vector<std::filesystem::path>(polarPaths.begin(), polarPaths.end()));
+    } catch (const BladeFileError& error) {
+        throw CliError(kExitFailure, error.what());
+    }
     const auto document = OpenCase(casePath);
     WarnAboutCase("optimum", *document);
-    const std::string csv = OptimumCsv(OptimumOf(*document));
+    const std::string csv = OptimumCsv(OptimumOf(*document, polars));
     if (outputPath.empty())
         WriteStandardOutput(csv);
     else

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/NewCase.h"
+#include "bladefiles/Polar.h"
 #include "drawing/PageFormat.h"
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,7 +62,9 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 
 // The optimum blade as the analysis takes it, its sections analysed with the
 // given lift limit (the design holds its lift coefficients at it too).
-AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift);
+// With polars, designed and analysed with them (OptimumOptions::polars).
+AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift,
+                                       std::span<const Polar> polars = {});
 
 // What is wrong with a case that could be computed, one line each on the
 // standard error; the command goes on and its exit status stays.

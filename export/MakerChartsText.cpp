@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <filesystem>
 
 std::string AdvanceRatioChartsHeading(double engineSpeed)
 {
@@ -19,7 +17,7 @@ std::string MakerChartsCsv(const MakerCharts& charts)
     return PerformanceCsv(points);
 }
 
-std::string MeasuredSeriesName(std::string_view source)
+std::string MeasuredRunName(double rpm)
 {
-    return std::filesystem::path(source).stem().string() + " (measured)";
+    return fmt::format("{:.0f} rpm", rpm);
 }

@@ -15,9 +15,12 @@ std::string AdvanceRatioChartsHeading(double engineSpeed);  // rev/s
 // advance-ratio sweep, then the static sweep.
 std::string MakerChartsCsv(const MakerCharts& charts);
 
-// A measured file's series in the legend: its file name without the folder
-// and extension, then " (measured)".
-std::string MeasuredSeriesName(std::string_view source);
+// A measured file's series in the legend, short so that several fit: "4011
+// rpm" for a run, "measured" for a static file; the heading says that the
+// points are measurements.
+std::string MeasuredRunName(double rpm);
+inline constexpr std::string_view kMeasuredStaticName = "measured";
+inline constexpr std::string_view kMeasuredNote = "; points: wind-tunnel measurements";
 
 namespace makers {
 inline constexpr std::string_view kAdvanceRatioAxis = "Advance ratio J = V/(nD)";

@@ -1,6 +1,9 @@
 #include "optimum/OptimumBlade.h"
 
+#include "analysis/ImportedPropeller.h"
+#include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
+#include "analysis/TabulatedSection.h"
 #include "numerics/Constants.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
@@ -35,14 +38,14 @@ struct StationConstants {
     double bladeSpeed;       // omega r
     double mach;
     double liftCoefficient;
-    double angleAboveZeroLift;  // rad, at which the section gives that lift
+    double dragLiftRatio;
+    double angleOfAttack;    // rad from the reference line, at which the section gives that lift
     double tipExponent;      // B (R - r) / (2 r); Prandtl's exponent is this over sin(phi)
 };
 
 struct Design {
     double airspeed;
     double density;
-    double dragLiftRatio;
     double hubRadius;
     double tipRadius;
     std::vector<StationConstants> stations;
@@ -65,7 +68,7 @@ WakeAt Wake(const Design& d, const StationConstants& s, double zeta)
     w.sinPhi = tanPhi * w.cosPhi;
     w.tipLoss = std::acos(std::exp(-(s.tipExponent / w.sinPhi))) * kTwoOverPi;
     w.axialInduction =
-        zeta * 0.5 * w.cosPhi * w.cosPhi * (1.0 - d.dragLiftRatio * tanPhi);
+        zeta * 0.5 * w.cosPhi * w.cosPhi * (1.0 - s.dragLiftRatio * tanPhi);
     return w;
 }
 
@@ -182,7 +185,6 @@ Design DesignOf(const CPropellerCase& c, const OptimumOptions& options,
     Design d;
     d.airspeed = c.m_airspeed;
     d.density = c.m_density;
-    d.dragLiftRatio = c.m_dragLiftRatio;
     d.hubRadius = options.hubRadius;
     d.tipRadius = c.m_diameter * 0.5;
 
@@ -208,11 +210,131 @@ Design DesignOf(const CPropellerCase& c, const OptimumOptions& options,
             M < 1.0 ? std::sqrt(1.0 - M * M) : std::sqrt(M * M - 1.0), kMinCompressibility);
         const double slope = kTwoPi / beta;
         s.liftCoefficient = std::min(slope * c.m_effectiveAoa, options.maxLiftCoefficient);
-        s.angleAboveZeroLift = s.liftCoefficient / slope;
+        s.dragLiftRatio = c.m_dragLiftRatio;
+        s.angleOfAttack = c.m_zeroLiftAoa + s.liftCoefficient / slope;
         s.tipExponent = B * (d.tipRadius - r) / (r + r);
         d.stations.push_back(s);
     }
     return d;
+}
+
+// The resultant speed and chord of each loaded station for a displacement
+// velocity ratio.
+struct StationShape {
+    WakeAt wake;
+    double speed;  // W, m/s
+    double chord;  // m
+};
+
+StationShape ShapeAt(const Design& d, const StationConstants& s, double zeta, double blades)
+{
+    StationShape shape;
+    shape.wake = Wake(d, s, zeta);
+    const WakeAt& w = shape.wake;
+    // W c = 2 Gamma / Cl for the Betz circulation (Adkins and Liebeck's
+    // 4 pi lambda G V R zeta / (Cl B), G = F x cos(phi) sin(phi)); W from
+    // the axial flow through the disc.
+    const double wc = kFourPi * s.radius * w.tipLoss * w.cosPhi * w.sinPhi * d.airspeed * zeta /
+                      (s.liftCoefficient * blades);
+    shape.speed = d.airspeed * (1.0 + w.axialInduction) / w.sinPhi;
+    shape.chord = wc / shape.speed;
+    return shape;
+}
+
+// The polars' best lift-to-drag point at a Reynolds and Mach number, among
+// the angles every polar tabulates. The section is linear in the angle
+// between the nodes of its grid, so lift over drag is monotonic between
+// them and the best point is a node.
+void UseBestLiftToDrag(StationConstants& s, const TabulatedSection& section,
+                       std::span<const Polar> polars, double reynolds)
+{
+    double from = -180.0;
+    double to = 180.0;
+    for (const Polar& polar : polars) {
+        from = std::max(from, polar.rows.front().alphaDeg);
+        to = std::min(to, polar.rows.back().alphaDeg);
+    }
+    const TabulatedSectionAt at(section, reynolds, s.mach);
+    double best = -1.0;
+    const int first = static_cast<int>(std::ceil((from + 180.0) / kPolarGridStepDeg));
+    const int last = static_cast<int>(std::floor((to + 180.0) / kPolarGridStepDeg));
+    for (int k = first; k <= last; ++k) {
+        const double alpha = (-180.0 + k * kPolarGridStepDeg) * kRadiansPerDegree;
+        const SectionCoefficients coefficients = at.At(alpha);
+        if (!(coefficients.lift > 0.0) || !(coefficients.drag > 0.0))
+            continue;
+        const double ratio = coefficients.lift / coefficients.drag;
+        if (ratio > best) {
+            best = ratio;
+            s.liftCoefficient = coefficients.lift;
+            s.dragLiftRatio = coefficients.drag / coefficients.lift;
+            s.angleOfAttack = alpha;
+        }
+    }
+    if (!(best > 0.0))
+        throw std::invalid_argument(
+            "The polars give no angle at which the section lifts with some drag, so no blade can "
+            "be designed from them.");
+}
+
+// At one angle of attack (rad): the polars' lift and drag at a Reynolds and
+// Mach number.
+void UseAngle(StationConstants& s, const TabulatedSection& section, double reynolds)
+{
+    const SectionCoefficients coefficients =
+        TabulatedSectionAt(section, reynolds, s.mach).At(s.angleOfAttack);
+    s.liftCoefficient = coefficients.lift;
+    s.dragLiftRatio = coefficients.drag / coefficients.lift;
+}
+
+// The Reynolds number each loaded station's chord gives at its resultant
+// speed; returns the largest change of its logarithm.
+double UpdateReynolds(const CPropellerCase& c, const Design& d, double zeta, std::vector<double>& reynolds,
+                      double damping)
+{
+    const double B = static_cast<double>(c.m_numBlades);
+    double change = 0.0;
+    for (std::size_t i = 0; i < d.stations.size(); ++i) {
+        const StationShape shape = ShapeAt(d, d.stations[i], zeta, B);
+        const double next = shape.speed * shape.chord * c.m_inverseKinematicViscosity;
+        const double step = std::log(next / reynolds[i]);
+        change = std::max(change, std::fabs(step));
+        reynolds[i] = reynolds[i] * std::exp(step * damping);
+    }
+    return change;
+}
+
+// The Reynolds number follows the chord, which follows the lift coefficient:
+// first each station's best point is sought at the Reynolds number of the
+// last design (halfway there each pass, as the best angle jumps between the
+// polars' grid nodes), then, the angles held, the lift and drag are made
+// those of the Reynolds number the blade gives, so that the analysis meets
+// the same section.
+constexpr int kBestPointPasses = 12;
+constexpr double kReynoldsLogTolerance = 1e-6;
+constexpr int kMaxSettlingPasses = 30;
+
+double DesignWithPolars(const CPropellerCase& c, Design& d, std::span<const Polar> polars,
+                        double drag)
+{
+    const TabulatedSection section(polars, 1.0);  // the extension beyond the polars is not used
+    std::vector<double> reynolds(d.stations.size(), c.m_chordReynolds);
+    double zeta = 0.0;
+    for (int pass = 0; pass < kBestPointPasses; ++pass) {
+        for (std::size_t i = 0; i < d.stations.size(); ++i)
+            UseBestLiftToDrag(d.stations[i], section, polars, reynolds[i]);
+        zeta = SolveZeta(c, d, drag);
+        if (!(UpdateReynolds(c, d, zeta, reynolds, 0.5) > kReynoldsLogTolerance))
+            break;
+    }
+    for (int pass = 0; pass < kMaxSettlingPasses; ++pass) {
+        for (std::size_t i = 0; i < d.stations.size(); ++i)
+            UseAngle(d.stations[i], section, reynolds[i]);
+        zeta = SolveZeta(c, d, drag);
+        if (!(UpdateReynolds(c, d, zeta, reynolds, 1.0) > kReynoldsLogTolerance))
+            break;
+    }
+    return zeta;
 }
 
 void CheckDesignable(const CPropellerCase& c, const OptimumOptions& options)
@@ -228,7 +350,7 @@ void CheckDesignable(const CPropellerCase& c, const OptimumOptions& options)
         throw std::invalid_argument(fmt::format(
             "An engine speed of {:g} rev/s cannot drive an optimum blade; it must be above 0.",
             c.m_engineSpeed));
-    if (!(c.m_effectiveAoa > 0.0))
+    if (options.polars.empty() && !(c.m_effectiveAoa > 0.0))
         throw std::invalid_argument(fmt::format(
             "An angle above zero lift of {:g} deg gives the sections no lift; the optimum blade "
             "needs one above 0.",
@@ -255,11 +377,141 @@ void CheckDesignable(const CPropellerCase& c, const OptimumOptions& options)
 }
 }  // namespace
 
+namespace {
+
+// The blade of a displacement velocity ratio: every station's chord and
+// blade angle, the analysis's sections, and the totals of the design's own
+// loads integrated by the analysis's rule.
+OptimumBlade BladeAt(const CPropellerCase& c, const Design& d, const std::vector<double>& tipRadii,
+                     const OptimumOptions& options, const AnalysedPropeller& base, double zeta)
+{
+    OptimumBlade blade;
+    AnalysedPropeller p = base;
+    blade.displacementVelocityRatio = zeta;
+    const double V = c.m_airspeed;
+    const double B = static_cast<double>(c.m_numBlades);
+    std::vector<double> thrustPerSpan;
+    std::vector<double> torquePerSpan;
+    for (const StationConstants& s : d.stations) {
+        const StationShape shape = ShapeAt(d, s, zeta, B);
+        const WakeAt& w = shape.wake;
+        const double r = s.radius;
+        const double W = shape.speed;
+        OptimumStation o;
+        o.radius = r;
+        o.chord = shape.chord;
+        o.inflowAngle = std::atan2(w.sinPhi, w.cosPhi);
+        o.bladeAngle = o.inflowAngle + s.angleOfAttack;
+        o.pitch = std::tan(o.bladeAngle) * kTwoPi * r;
+        o.liftCoefficient = s.liftCoefficient;
+        o.reynolds = W * o.chord * c.m_inverseKinematicViscosity;
+        o.mach = s.mach;
+        o.tipLossFactor = w.tipLoss;
+        blade.stations.push_back(o);
+        p.sections.push_back({r, o.chord, o.bladeAngle});
+
+        const double cl = s.liftCoefficient;
+        const double cd = s.dragLiftRatio * cl;
+        const double perSpan = 0.5 * c.m_density * W * W * B * o.chord;
+        thrustPerSpan.push_back(perSpan * (cl * w.cosPhi - cd * w.sinPhi));
+        torquePerSpan.push_back(perSpan * (cl * w.sinPhi + cd * w.cosPhi) * r);
+    }
+    for (const double r : tipRadii) {
+        // No circulation at the tip: no chord, the wake's helix angle.
+        OptimumStation o;
+        o.radius = r;
+        const double U = r * kTwoPi * c.m_engineSpeed;
+        o.inflowAngle = std::atan(V * (1.0 + zeta * 0.5) / U);
+        const double M = std::sqrt(V * V + U * U) / c.m_speedOfSound;
+        const double beta = std::max(
+            M < 1.0 ? std::sqrt(1.0 - M * M) : std::sqrt(M * M - 1.0), kMinCompressibility);
+        const double slope = kTwoPi / beta;
+        o.liftCoefficient = std::min(slope * c.m_effectiveAoa, options.maxLiftCoefficient);
+        double attack = c.m_zeroLiftAoa + o.liftCoefficient / slope;
+        if (!options.polars.empty()) {
+            // The tip's section is the last loaded station's.
+            o.liftCoefficient = d.stations.back().liftCoefficient;
+            attack = d.stations.back().angleOfAttack;
+        }
+        o.bladeAngle = o.inflowAngle + attack;
+        o.pitch = std::tan(o.bladeAngle) * kTwoPi * r;
+        o.mach = M;
+        blade.stations.push_back(o);
+    }
+
+    blade.thrust = OverRadius(d, [&](std::size_t i) { return thrustPerSpan[i]; });
+    blade.torque = OverRadius(d, [&](std::size_t i) { return torquePerSpan[i]; });
+    blade.power = kTwoPi * c.m_engineSpeed * blade.torque;
+    blade.efficiency = blade.thrust * V / blade.power;
+    CheckAnalysable(p);
+    if (!options.polars.empty())
+        UsePolars(p, options.polars);
+    blade.propeller = std::move(p);
+    return blade;
+}
+
+// With polars the analysis settles each station's Reynolds number only to
+// its own tolerance, and a polar's lift can change steeply with the angle
+// and the Reynolds number: the displacement velocity is solved again on the
+// analysed thrust (TOMS 748), and the totals are the analysis's, so that the
+// blade gives the drag in the analysis as it does in the design.
+constexpr double kAnalysedThrustTolerance = 1e-9;
+constexpr int kMaxBracketSteps = 20;
+
+OptimumBlade OnAnalysedThrust(const CPropellerCase& c, const Design& d,
+                              const std::vector<double>& tipRadii, const OptimumOptions& options,
+                              const AnalysedPropeller& base, double zeta, double drag)
+{
+    const auto excess = [&](double z) {
+        const OptimumBlade blade = BladeAt(c, d, tipRadii, options, base, z);
+        return Analyze(blade.propeller, c.m_airspeed, c.m_engineSpeed).thrust - drag;
+    };
+    double near = zeta;
+    double fNear = excess(near);
+    double far = near;
+    double fFar = fNear;
+    for (int i = 0; fNear != 0.0 && (fFar < 0.0) == (fNear < 0.0); ++i) {
+        if (i == kMaxBracketSteps)
+            throw std::invalid_argument(fmt::format(
+                "The optimum blade from these polars does not give the drag of {:.3g} N in the "
+                "analysis.",
+                drag));
+        near = far;
+        fNear = fFar;
+        far = far * (fNear < 0.0 ? 1.02 : 0.98);
+        fFar = excess(far);
+    }
+    double solved = near;
+    if (fNear != 0.0 && fFar != 0.0) {
+        double lo = std::min(near, far);
+        double hi = std::max(near, far);
+        const double fLo = lo == near ? fNear : fFar;
+        const double fHi = lo == near ? fFar : fNear;
+        std::uintmax_t iterations = kMaxIterations;
+        const auto close = [](double a, double b) {
+            return std::fabs(b - a) <= kAnalysedThrustTolerance * b;
+        };
+        const auto [a, b] = boost::math::tools::toms748_solve(excess, lo, hi, fLo, fHi, close, iterations);
+        solved = (a + b) * 0.5;
+    } else if (fFar == 0.0) {
+        solved = far;
+    }
+    OptimumBlade blade = BladeAt(c, d, tipRadii, options, base, solved);
+    const PerformancePoint point = Analyze(blade.propeller, c.m_airspeed, c.m_engineSpeed);
+    blade.thrust = point.thrust;
+    blade.torque = point.torque;
+    blade.power = point.power;
+    blade.efficiency = point.efficiency.value_or(0.0);
+    return blade;
+}
+
+}  // namespace
+
 OptimumBlade DesignOptimumBlade(const CPropellerCase& c, const OptimumOptions& options)
 {
     CheckDesignable(c, options);
     std::vector<double> tipRadii;
-    const Design d = DesignOf(c, options, tipRadii);
+    Design d = DesignOf(c, options, tipRadii);
     if (d.stations.empty())
         throw std::invalid_argument(fmt::format(
             "No blade station lies between the hub radius of {} and the tip; a finer station "
@@ -273,6 +525,7 @@ OptimumBlade DesignOptimumBlade(const CPropellerCase& c, const OptimumOptions& o
     p.section.zeroLiftAoa = c.m_zeroLiftAoa;
     p.section.dragLiftRatio = c.m_dragLiftRatio;
     p.section.maxLiftCoefficient = options.maxLiftCoefficient;
+    p.kinematicViscosity = KinematicViscosityOf(c.m_inverseKinematicViscosity);
     p.density = c.m_density;
     p.speedOfSound = c.m_speedOfSound;
     p.dragArea = c.m_dragArea;
@@ -280,67 +533,8 @@ OptimumBlade DesignOptimumBlade(const CPropellerCase& c, const OptimumOptions& o
     p.designEngineSpeed = c.m_engineSpeed;
 
     const double drag = AircraftDrag(p, c.m_airspeed);
-    const double zeta = SolveZeta(c, d, drag);
-
-    OptimumBlade blade;
-    blade.displacementVelocityRatio = zeta;
-    const double V = c.m_airspeed;
-    const double B = static_cast<double>(c.m_numBlades);
-    const double eps = c.m_dragLiftRatio;
-    std::vector<double> thrustPerSpan;
-    std::vector<double> torquePerSpan;
-    for (const StationConstants& s : d.stations) {
-        const WakeAt w = Wake(d, s, zeta);
-        const double r = s.radius;
-        // W c = 2 Gamma / Cl for the Betz circulation (Adkins and Liebeck's
-        // 4 pi lambda G V R zeta / (Cl B), G = F x cos(phi) sin(phi)); W from
-        // the axial flow through the disc.
-        const double wc = kFourPi * r * w.tipLoss * w.cosPhi * w.sinPhi * V * zeta /
-                          (s.liftCoefficient * B);
-        const double W = V * (1.0 + w.axialInduction) / w.sinPhi;
-        OptimumStation o;
-        o.radius = r;
-        o.chord = wc / W;
-        o.inflowAngle = std::atan2(w.sinPhi, w.cosPhi);
-        o.bladeAngle = o.inflowAngle + c.m_zeroLiftAoa + s.angleAboveZeroLift;
-        o.pitch = std::tan(o.bladeAngle) * kTwoPi * r;
-        o.liftCoefficient = s.liftCoefficient;
-        o.reynolds = W * o.chord * c.m_inverseKinematicViscosity;
-        o.mach = s.mach;
-        o.tipLossFactor = w.tipLoss;
-        blade.stations.push_back(o);
-        p.sections.push_back({r, o.chord, o.bladeAngle});
-
-        const double cl = s.liftCoefficient;
-        const double cd = eps * cl;
-        const double perSpan = 0.5 * c.m_density * W * W * B * o.chord;
-        thrustPerSpan.push_back(perSpan * (cl * w.cosPhi - cd * w.sinPhi));
-        torquePerSpan.push_back(perSpan * (cl * w.sinPhi + cd * w.cosPhi) * r);
-    }
-    for (const double r : tipRadii) {
-        // No circulation at the tip: no chord, the wake's helix angle.
-        OptimumStation o;
-        o.radius = r;
-        const double tanPhi = V * (1.0 + zeta * 0.5) / (r * kTwoPi * c.m_engineSpeed);
-        o.inflowAngle = std::atan(tanPhi);
-        const double M = std::sqrt(V * V + (r * kTwoPi * c.m_engineSpeed) *
-                                                (r * kTwoPi * c.m_engineSpeed)) /
-                         c.m_speedOfSound;
-        const double beta = std::max(
-            M < 1.0 ? std::sqrt(1.0 - M * M) : std::sqrt(M * M - 1.0), kMinCompressibility);
-        const double slope = kTwoPi / beta;
-        o.liftCoefficient = std::min(slope * c.m_effectiveAoa, options.maxLiftCoefficient);
-        o.bladeAngle = o.inflowAngle + c.m_zeroLiftAoa + o.liftCoefficient / slope;
-        o.pitch = std::tan(o.bladeAngle) * kTwoPi * r;
-        o.mach = M;
-        blade.stations.push_back(o);
-    }
-
-    blade.thrust = OverRadius(d, [&](std::size_t i) { return thrustPerSpan[i]; });
-    blade.torque = OverRadius(d, [&](std::size_t i) { return torquePerSpan[i]; });
-    blade.power = kTwoPi * c.m_engineSpeed * blade.torque;
-    blade.efficiency = blade.thrust * V / blade.power;
-    CheckAnalysable(p);
-    blade.propeller = std::move(p);
-    return blade;
+    if (options.polars.empty())
+        return BladeAt(c, d, tipRadii, options, p, SolveZeta(c, d, drag));
+    const double zeta = DesignWithPolars(c, d, options.polars, drag);
+    return OnAnalysedThrust(c, d, tipRadii, options, p, zeta, drag);
 }

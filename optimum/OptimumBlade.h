@@ -1,8 +1,10 @@
 #pragma once
 
 #include "analysis/AnalysedPropeller.h"
+#include "bladefiles/Polar.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class CPropellerCase;
@@ -36,6 +38,9 @@ struct OptimumBlade {
 struct OptimumOptions {
     double hubRadius = kHubCutoffRadius;                     // m, where the blade starts
     double maxLiftCoefficient = kDefaultMaxLiftCoefficient;  // the analysis's lift limit
+    // Section polars (ReadPolars) in place of the case's section: each
+    // station then works at its best lift-to-drag point at its Reynolds number.
+    std::span<const Polar> polars;
 };
 
 // The minimum-induced-loss blade (Betz) by the method of Adkins and Liebeck
@@ -52,6 +57,13 @@ struct OptimumOptions {
 // and momentum equations at the design point: the analysis gives back the
 // design's inflow, loads and totals. The displacement velocity is solved
 // (TOMS 748) for the thrust integrated by the analysis's rule (OperatingPoint.h).
+//
+// With polars, each station's lift coefficient and drag-to-lift ratio are
+// those of the polars' best lift-to-drag point (within the angles they
+// tabulate) at the station's Reynolds number, of its chord at its resultant
+// speed, and Mach number, as the analysis evaluates them (TabulatedSection);
+// the Reynolds numbers are iterated with the design until they settle. The
+// blade is then analysed with those polars.
 //
 // Throws std::invalid_argument, with a sentence for the user, when the case
 // cannot be computed, when the airspeed is not above 0, when the angle above

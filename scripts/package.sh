@@ -16,7 +16,10 @@ ctest --preset release -j "$(nproc 2>/dev/null || echo 2)"
 rm -f build/release/tavra_*.deb
 cpack --config build/release/CPackConfig.cmake -B build/release
 deb=$(ls build/release/tavra_*.deb)
-echo "== $deb: $(stat -c %s "$deb") bytes =="
+bytes=$(stat -c %s "$deb")
+echo "== $deb: $bytes bytes =="
+limit=$((3 * 1024 * 1024))
+[ "$bytes" -le "$limit" ] || { echo "error: $deb is over 3 MiB ($limit bytes)" >&2; exit 1; }
 # Errors and warnings fail; the informational tags are shown.
 lintian --fail-on error,warning --display-info "$deb"
 echo "== lintian: no errors or warnings =="

@@ -8,6 +8,11 @@
 #include "export/PerformanceCsv.h"
 #include "optimum/OptimumBlade.h"
 #include "optimum/PitchTrim.h"
+#include "bladefiles/Polar.h"
+#include "tests/support/ValidationDir.h"
+
+#include <charconv>
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -66,7 +71,7 @@ TEST_F(CliTest, OptimumWritesTheCasesOptimumBlade)
     EXPECT_EQ(ReadText(out), OptimumCsv(DesignOptimumBlade(CTavrinDoc().m_case)));
 }
 
-TEST_F(CliTest, OptimumRefusesACaseWithoutOneAndPolarsForNow)
+TEST_F(CliTest, OptimumRefusesACaseWithoutOne)
 {
     const std::string heavy = WriteCase("heavy.tvr", [](CTavrinDoc& d) {
         d.m_case.m_dragArea = 0.2;  // 2000 cm^2
@@ -79,11 +84,57 @@ TEST_F(CliTest, OptimumRefusesACaseWithoutOneAndPolarsForNow)
     EXPECT_THAT(refused.err, HasSubstr("tavra-cli optimum: The aircraft's drag of"));
     EXPECT_THAT(refused.err, HasSubstr("is more thrust than 2 blades of 50 mm diameter"));
 
-    const CliOutcome polar = Run({"optimum", "--polar", "naca.txt"});
-    EXPECT_EQ(polar.exitStatus, 2);
-    EXPECT_EQ(polar.out, "");
-    EXPECT_THAT(polar.err, HasSubstr("--polar naca.txt: the optimum blade cannot take section "
-                                     "polars yet"));
+    const CliOutcome missing = Run({"optimum", "--polar", "naca.txt"});
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_THAT(missing.err, HasSubstr("naca.txt"));
+}
+
+// With polars each station works at its best lift-to-drag point; analysed
+// with the same polars the blade gives the drag.
+TEST_F(CliTest, OptimumTakesPolars)
+{
+    const auto root = ValidationDir();
+    if (!root)
+        GTEST_SKIP() << kNoValidationData;
+    std::vector<std::string> arguments = {"optimum"};
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(*root / "polars" / "clark_y_Ncrit=7")) {
+        arguments.push_back("--polar");
+        arguments.push_back(entry.path().string());
+        files.push_back(entry.path());
+    }
+    const CliOutcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
+    const std::vector<Polar> polars = ReadPolars(files);
+    OptimumOptions options;
+    options.polars = polars;
+    const OptimumBlade blade = DesignOptimumBlade(CTavrinDoc().m_case, options);
+    EXPECT_EQ(outcome.out, OptimumCsv(blade));
+    EXPECT_NE(outcome.out, Run({"optimum"}).out);
+
+    arguments[0] = "analyze";
+    arguments.insert(arguments.begin() + 1, {"--blade", "optimum", "--speed", "50"});
+    const CliOutcome analysed = Run(arguments);
+    EXPECT_EQ(analysed.exitStatus, 0) << analysed.err;
+    const std::vector<std::string> lines = SplitLines(analysed.out);
+    ASSERT_EQ(lines.size(), 2u);
+    // airspeed, engine speed, advance ratio, thrust, drag, ...
+    const std::vector<std::string> row = [&] {
+        std::vector<std::string> fields;
+        std::size_t from = 0;
+        for (std::size_t at; (at = lines[1].find(',', from)) != std::string::npos; from = at + 1)
+            fields.push_back(lines[1].substr(from, at - from));
+        return fields;
+    }();
+    const auto number = [](const std::string& text) {
+        double value = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    const double thrust = number(row.at(3));
+    const double drag = number(row.at(4));
+    EXPECT_NEAR(thrust, drag, 0.005 * drag);
 }
 
 // --blade optimum analyses the optimum blade, which meets the drag at the

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QStyle>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -58,7 +60,8 @@ private slots:
     void menuItemsInEachState()
     {
         AppFixture fixture;
-        const QStringList file129 = {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "Save &As...",
+        const QStringList file129 = {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Import Propeller...", "&Close",
+                                     "Save &As...",
                                      "Export Stations (CSV)...", "Export Report (PDF)...",
                                      "Export Blade Template (PDF)...", "Export Blade Template (SVG)...",
                                      "Export Optimum Blade (CSV)...", "Export Optimum Blade Template (PDF)...",
@@ -86,8 +89,8 @@ private slots:
         QVERIFY(fixture.ChildTitles().isEmpty());
         QCOMPARE(fixture.MenuTitles(), kNoDocumentMenuTitles);
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&File")),
-                 (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "", "P&rint Setup...", "", "Recent File", "",
-                              "E&xit"}));
+                 (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Import Propeller...", "", "P&rint Setup...", "",
+                              "Recent File", "", "E&xit"}));
         QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin"));
         QCOMPARE(fixture.Frame().menuBar()->actions().size(), 3);
 
@@ -320,6 +323,65 @@ private slots:
         const QRect area(QPoint(0, 0), frame.MdiArea()->viewport()->size());
         QVERIFY(area.contains(third->geometry()));
         QVERIFY(third->width() >= area.width() - third->x() - 1);
+    }
+
+    // However many windows open, each opens inside the area, as large as
+    // fits from its place up to the report's width, none on another's place;
+    // Cascade keeps every title bar in the area and the front window whole
+    // in it; a smaller main window brings its windows along.
+    void childWindowsStayWithinReach()
+    {
+        AppFixture fixture;
+        CMainFrame& frame = fixture.Frame();
+        frame.show();
+        frame.resize(1000, 700);
+        AppFixture::Flush();
+        for (int i = 0; i < 13; ++i)
+            fixture.Trigger(CommandId::FileNew);
+        const std::vector<CChildFrame*>& children = frame.ChildFrames();
+        QCOMPARE(children.size(), std::size_t{14});
+        const auto area = [&frame] { return QRect(QPoint(0, 0), frame.MdiArea()->viewport()->size()); };
+        const auto distinctPlaces = [&children] {
+            QSet<QPair<int, int>> places;
+            for (const CChildFrame* child : children)
+                places.insert({child->x(), child->y()});
+            return places.size() == static_cast<qsizetype>(children.size());
+        };
+        for (const CChildFrame* child : children) {
+            QVERIFY2(area().contains(child->geometry()), qPrintable(child->windowTitle()));
+            QCOMPARE(child->width(), std::min(child->sizeHint().width(), area().width() - child->x()));
+        }
+        QVERIFY(distinctPlaces());
+
+        const int titleBar = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, children.front());
+        frame.MdiArea()->setActiveSubWindow(children[3]);
+        fixture.Trigger(CommandId::WindowCascade);
+        QCOMPARE(frame.ActiveChild(), children[3]);
+        QVERIFY(area().contains(children[3]->geometry()));
+        for (const CChildFrame* child : children)
+            QVERIFY2(area().contains(QRect(child->pos(), QSize(child->width(), titleBar))),
+                     qPrintable(child->windowTitle()));
+        QVERIFY(distinctPlaces());
+        // The front window is the active one.
+        QCOMPARE(frame.MdiArea()->subWindowList(QMdiArea::StackingOrder).back(), children[3]);
+
+        frame.resize(640, 480);
+        AppFixture::Flush();
+        for (const CChildFrame* child : children)
+            QVERIFY2(area().contains(child->geometry()), qPrintable(child->windowTitle()));
+    }
+
+    // Ctrl+F4 closes the active child window, and only it.
+    void ctrlF4ClosesTheActiveWindow()
+    {
+        AppFixture fixture;
+        fixture.Frame().show();
+        fixture.Trigger(CommandId::FileNew);
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1", "Tavras2"}));
+        QTest::keyClick(fixture.Frame().ActiveView(), Qt::Key_F4, Qt::ControlModifier);
+        AppFixture::Flush();
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
+        QVERIFY(fixture.prompts.shown.empty());
     }
 
     // Window commands arrange the child windows; Print Setup opens the

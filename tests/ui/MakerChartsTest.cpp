@@ -103,7 +103,10 @@ private slots:
         CMakerChartsPlots* plots = panel->Plots();
         QCOMPARE(plots->ThrustCoefficientChart()->MeasuredSeries().size(), std::size_t{1});
         const QScatterSeries* ct = plots->ThrustCoefficientChart()->MeasuredSeries().front();
-        QCOMPARE(ct->name(), QStringLiteral("prop_kt0829_4011 (measured)"));
+        QCOMPARE(ct->name(), QStringLiteral("4011 rpm"));
+        QCOMPARE(plots->Heading()->text(),
+                 QStringLiteral("CT, CP and efficiency at 24000 rev/min; points: wind-tunnel measurements"));
+        QCOMPARE(plots->StaticThrustChart()->MeasuredSeries().front()->name(), QStringLiteral("measured"));
         QCOMPARE(ct->points(), (QList<QPointF>{{0.144, 0.1389}, {0.300, 0.1000}}));
         QCOMPARE(plots->EfficiencyChart()->MeasuredSeries().front()->points().back(), QPointF(0.300, 0.500));
         QCOMPARE(plots->StaticThrustChart()->MeasuredSeries().size(), std::size_t{1});

@@ -50,19 +50,20 @@ std::array<CoefficientChartData, kChartCount> ChartData(const MakerChartsShown& 
 
     for (const MeasuredPerformance& measured : shown.measured) {
         if (const auto* run = std::get_if<MeasuredRun>(&measured)) {
-            const std::string name = MeasuredSeriesName(run->source);
+            const std::string name = MeasuredRunName(run->rpm);
             CoefficientChartData::Measured ct{name, {}}, cp{name, {}}, eta{name, {}};
             for (const MeasuredPoint& m : run->points) {
                 ct.points.append({m.advanceRatio, m.thrustCoefficient});
                 cp.points.append({m.advanceRatio, m.powerCoefficient});
-                eta.points.append({m.advanceRatio, m.efficiency});
+                if (m.efficiency >= 0.0)  // beyond zero thrust it means nothing, as for the analysis
+                    eta.points.append({m.advanceRatio, m.efficiency});
             }
             data[ThrustCoefficient].measured.push_back(std::move(ct));
             data[PowerCoefficient].measured.push_back(std::move(cp));
             data[Efficiency].measured.push_back(std::move(eta));
         } else {
             const MeasuredStatic& still = std::get<MeasuredStatic>(measured);
-            const std::string name = MeasuredSeriesName(still.source);
+            const std::string name(kMeasuredStaticName);
             CoefficientChartData::Measured thrust{name, {}}, power{name, {}};
             for (const MeasuredStaticPoint& m : still.points) {
                 thrust.points.append({m.rpm, StaticThrustFromCoefficient(m.thrustCoefficient, m.rpm,
@@ -118,7 +119,10 @@ void CMakerChartsPlots::resizeEvent(QResizeEvent* event)
 
 void CMakerChartsPlots::Show(const MakerChartsShown& shown)
 {
-    m_heading->setText(ToQString(AdvanceRatioChartsHeading(shown.charts.engineSpeed)));
+    std::string heading = AdvanceRatioChartsHeading(shown.charts.engineSpeed);
+    if (!shown.measured.empty())
+        heading += kMeasuredNote;
+    m_heading->setText(ToQString(heading));
     const std::array<CoefficientChartData, kChartCount> charts = ChartData(shown);
     for (int k = 0; k < kChartCount; ++k)
         m_charts[k]->Show(charts[static_cast<std::size_t>(k)]);

@@ -246,6 +246,7 @@ void CPerformanceView::OnFilePrintPreview()
 {
     if (m_document == nullptr || ShowRefusal())
         return;
-    m_printing.OpenPreview(window(), [this](QPainter& painter) { PaintPage(painter); },
-                           m_document->GetTitle() + std::string(perf::kTitleSuffix));
+    std::string title = m_document->GetTitle();
+    title.append(perf::kTitleSuffix);
+    m_printing.OpenPreview(window(), [this](QPainter& painter) { PaintPage(painter); }, title);
 }

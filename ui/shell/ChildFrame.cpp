@@ -5,7 +5,10 @@
 #include "ui/shell/AppIcons.h"
 #include "ui/shell/DocManager.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
 
 CChildFrame::CChildFrame(CChildView* view, CDocManager& docManager, QWidget* parent)
     : QMdiSubWindow(parent), m_view(view), m_docManager(docManager)
@@ -13,6 +16,13 @@ CChildFrame::CChildFrame(CChildView* view, CDocManager& docManager, QWidget* par
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view->Widget());
     setWindowIcon(DocumentIcon());
+    // The window menu's own Close keys (Ctrl+F4, Ctrl+W) would make the main
+    // window's Ctrl+F4 ambiguous, and then neither closes: the command table
+    // has the key.
+    if (QMenu* menu = systemMenu())
+        for (QAction* action : menu->actions())
+            if (action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+F4"))))
+                action->setShortcuts({});
 }
 
 CChildFrame::~CChildFrame()

@@ -31,6 +31,7 @@ enum class CommandId : int {
     WindowArrange = 0xE131,
     WindowCascade = 0xE132,
     WindowTileHorz = 0xE133,
+    WindowCloseChild = 0xE134,  // Ctrl+F4: closes the active child window
 
     AppAbout = 0xE140,
     AppExit = 0xE141,
@@ -52,4 +53,5 @@ enum class CommandId : int {
     FileExportOptimumCsv = 32812,
     FileExportOptimumTemplatePdf = 32813,
     FileExportOptimumTemplateSvg = 32814,
+    FileImportPropeller = 32820,  // a propeller from its geometry and polar files
 };

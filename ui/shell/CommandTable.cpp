@@ -3,6 +3,8 @@
 #include "document/TavrinDoc.h"
 #include "ui/blade/BladeView.h"
 #include "ui/exports/ExportCommands.h"
+#include "ui/imported/ImportPropellerDlg.h"
+#include "ui/imported/ImportedPropellerView.h"
 #include "ui/optimum/OptimumView.h"
 #include "ui/performance/PerformanceView.h"
 #include "ui/report/TavrinView.h"
@@ -29,6 +31,14 @@ const std::vector<Command>& Commands()
          [](T t) { t.app.OnFileNew(); }},
         {CommandId::FileOpen, "&Open...\tCtrl+O", {"Ctrl+O"}, "Open an existing document", "Open", Enabling::Always,
          [](T t) { t.app.OnFileOpen(); }},
+        {CommandId::FileImportPropeller, "&Import Propeller...", {},
+         "Analyse a propeller from its blade geometry and section polar files", "Import Propeller",
+         Enabling::Always,
+         [](T t) {
+             CImportPropellerDlg dialog(t.frame.Prompts(), t.frame.DialogParent());
+             if (dialog.exec() == QDialog::Accepted && dialog.Import())
+                 OpenImportedPropeller(*t.frame.MdiArea(), t.frame.Prompts(), *dialog.Import());
+         }},
         {CommandId::FileClose, "&Close", {}, "Close the active document", "Close", Enabling::WithDocument,
          [](T t) { t.app.DocManager().OnFileClose(*t.document); }},
         {CommandId::FileSave, {}, {"Ctrl+S"}, "Save the active document", "Save", Enabling::WithDocument,
@@ -72,9 +82,13 @@ const std::vector<Command>& Commands()
         {CommandId::WindowArrange, "&Arrange Icons", {}, "Arrange icons at the bottom of the window", "Arrange Icons",
          Enabling::WithDocument, [](T t) { t.frame.ArrangeIcons(); }},
         {CommandId::WindowCascade, "&Cascade", {}, "Arrange windows so they overlap", "Cascade Windows",
-         Enabling::WithDocument, [](T t) { t.frame.MdiArea()->cascadeSubWindows(); }},
+         Enabling::WithDocument, [](T t) { t.frame.CascadeChildren(); }},
         {CommandId::WindowTileHorz, "&Tile", {}, "Arrange windows as non-overlapping tiles", "Tile Windows",
          Enabling::WithDocument, [](T t) { t.frame.MdiArea()->tileSubWindows(); }},
+        // As the platform's multiple-document windows do; in no menu. Closing
+        // the document's last window asks to save it first.
+        {CommandId::WindowCloseChild, {}, {"Ctrl+F4"}, {}, {}, Enabling::WithDocument,
+         [](T t) { t.frame.ActiveChild()->close(); }},
 
         {CommandId::AppAbout, "&About tavrin...", {}, "Display program information, version number and copyright",
          "About", Enabling::Always, [](T t) { t.app.ShowAboutBox(); }},
@@ -158,7 +172,8 @@ const std::vector<MenuPopup>& NoDocumentMenu()
 {
     static const std::vector<MenuPopup> menu = {
         {"&File",
-         {Cmd(CommandId::FileNew), Cmd(CommandId::FileOpen), Sep(), Cmd(CommandId::FilePrintSetup), Sep(), Recent(),
+         {Cmd(CommandId::FileNew), Cmd(CommandId::FileOpen), Cmd(CommandId::FileImportPropeller), Sep(),
+          Cmd(CommandId::FilePrintSetup), Sep(), Recent(),
           Sep(), Cmd(CommandId::AppExit)}},
         {"&View", {Cmd(CommandId::ViewToolbar), Cmd(CommandId::ViewStatusBar)}},
         {"&Help", {Cmd(CommandId::AppAbout)}},
@@ -170,7 +185,8 @@ const std::vector<MenuPopup>& DocumentMenu()
 {
     static const std::vector<MenuPopup> menu = {
         {"&File",
-         {Cmd(CommandId::FileNew), Cmd(CommandId::FileOpen), Cmd(CommandId::FileClose), Cmd(CommandId::FileSaveAs),
+         {Cmd(CommandId::FileNew), Cmd(CommandId::FileOpen), Cmd(CommandId::FileImportPropeller),
+          Cmd(CommandId::FileClose), Cmd(CommandId::FileSaveAs),
           Cmd(CommandId::FileExportStationsCsv), Cmd(CommandId::FileExportReportPdf),
           Cmd(CommandId::FileExportTemplatePdf), Cmd(CommandId::FileExportTemplateSvg),
           Cmd(CommandId::FileExportOptimumCsv), Cmd(CommandId::FileExportOptimumTemplatePdf),

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QStatusBar>
+#include <QResizeEvent>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
@@ -49,6 +50,10 @@ bool CMainFrame::LoadFrame()
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setActivationOrder(QMdiArea::CreationOrder);
     setCentralWidget(m_mdiArea);
+    // Windows larger than the area stay reachable.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->installEventFilter(this);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (auto* child = qobject_cast<CChildFrame*>(window); child != nullptr && !child->IsClosing())
             m_lastActive = child;
@@ -172,6 +177,13 @@ bool CMainFrame::event(QEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // The main window made smaller: its windows come along (not when only
+    // the area's scroll bars come and go).
+    if (m_mdiArea != nullptr && watched == m_mdiArea && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() < resize->oldSize().width() || resize->size().height() < resize->oldSize().height())
+            FitChildrenIntoArea();
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

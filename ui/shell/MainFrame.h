@@ -72,6 +72,10 @@ public:
 
     // Minimised windows in a row along the bottom of the area.
     void ArrangeIcons();
+    // Window > Cascade: every normal window from the top left, one title bar
+    // lower and further right than the one behind it, the active one in
+    // front, each within the area.
+    void CascadeChildren();
 
     // CFrameHost
     void CreateFrame(CTavrinDoc& document) override;
@@ -103,6 +107,10 @@ private:
     void UpdateFrameCounts(CTavrinDoc& document);
     void OnChildClosed(CChildFrame* frame);
     void PlaceChild(CChildFrame* frame, int index);
+    // Moves and shrinks the normal windows back into the area where it has
+    // become too small for them (down to their least size; the area
+    // scrolls beyond that).
+    void FitChildrenIntoArea();
     void SetInitialGeometry();
     std::vector<CChildFrame*> FramesOf(const CTavrinDoc& document) const;
 

@@ -17,13 +17,32 @@
 
 namespace {
 
-constexpr int kCascadePositions = 8;
+// The smallest a child window is made by placing or fitting it.
+constexpr QSize kLeastChildSize(320, 240);
+
+// The top left of cascade position index, a step down and right from the
+// one before, within room: where the next window's least size would no
+// longer fit below, the column starts again at the top, a step further
+// right than the last round began, so that no window lands on one behind it.
+QPoint CascadeOrigin(int index, int step, QSize room, QSize least)
+{
+    const int rows = std::max(1, (room.height() - least.height()) / step + 1);
+    const int columns = std::max(1, (room.width() - least.width()) / step + 1);
+    const int row = index % rows;
+    const int round = index / rows;
+    return {step * ((row + round) % columns), step * row};
+}
 
 }  // namespace
 
 CChildFrame* CMainFrame::ActiveChild() const
 {
-    auto* current = qobject_cast<CChildFrame*>(m_mdiArea != nullptr ? m_mdiArea->currentSubWindow() : nullptr);
+    QMdiSubWindow* currentWindow = m_mdiArea != nullptr ? m_mdiArea->currentSubWindow() : nullptr;
+    auto* current = qobject_cast<CChildFrame*>(currentWindow);
+    // A window of no case document (an imported propeller's) is active:
+    // no document is.
+    if (currentWindow != nullptr && current == nullptr)
+        return nullptr;
     // Membership first: a pointer that is not listed may be a window being deleted.
     const auto isOpen = [this](CChildFrame* child) {
         return child != nullptr && std::find(m_children.begin(), m_children.end(), child) != m_children.end() &&
@@ -82,12 +101,50 @@ void CMainFrame::UpdateFrameCounts(CTavrinDoc& document)
 
 void CMainFrame::PlaceChild(CChildFrame* frame, int index)
 {
-    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
-    const QPoint origin(step * (index % kCascadePositions), step * (index % kCascadePositions));
-    const QSize room = m_mdiArea->viewport()->size() - QSize(origin.x(), origin.y());
-    const QSize wanted = frame->sizeHint();
-    const QSize least = frame->minimumSizeHint().expandedTo(QSize(320, 240));
-    frame->setGeometry(QRect(origin, wanted.boundedTo(room).expandedTo(least)));
+    // As large as the area leaves room for from its place, up to the view's
+    // own size (the report's full width).
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
+    const QSize area = m_mdiArea->viewport()->size();
+    const QSize least = frame->minimumSizeHint().expandedTo(kLeastChildSize);
+    const QPoint origin = CascadeOrigin(index, step, area, least);
+    const QSize room = area - QSize(origin.x(), origin.y());
+    frame->setGeometry(QRect(origin, frame->sizeHint().boundedTo(room).expandedTo(least)));
+}
+
+void CMainFrame::CascadeChildren()
+{
+    CChildFrame* active = ActiveChild();
+    std::vector<CChildFrame*> order;
+    for (CChildFrame* child : m_children)
+        if (child != active && !child->isMinimized() && !child->IsClosing())
+            order.push_back(child);
+    if (active != nullptr && !active->isMinimized())
+        order.push_back(active);
+    int index = 0;
+    for (CChildFrame* child : order) {
+        if (child->isMaximized())
+            child->showNormal();
+        PlaceChild(child, index++);
+        child->raise();
+    }
+    if (active != nullptr)
+        m_mdiArea->setActiveSubWindow(active);
+}
+
+void CMainFrame::FitChildrenIntoArea()
+{
+    const QRect area(QPoint(0, 0), m_mdiArea->contentsRect().size());
+    if (area.isEmpty())
+        return;
+    for (CChildFrame* child : m_children) {
+        if (child->isMinimized() || child->isMaximized() || area.contains(child->geometry()))
+            continue;
+        const QSize least = child->minimumSizeHint().expandedTo(kLeastChildSize);
+        const QSize size = child->size().boundedTo(area.size()).expandedTo(least);
+        const QPoint pos(std::clamp(child->x(), 0, std::max(0, area.width() - size.width())),
+                         std::clamp(child->y(), 0, std::max(0, area.height() - size.height())));
+        child->setGeometry(QRect(pos, size));
+    }
 }
 
 void CMainFrame::CreateFrame(CTavrinDoc& document)

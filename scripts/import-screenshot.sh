@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# docs/import.png: the performance window of the 10x7 SF imported from the
+# wind-tunnel folder (../shared/validation, or the folder given), with two
+# measured runs and the static file beside the analysis, drawn by the real
+# application on Qt's offscreen platform.
+#   scripts/import-screenshot.sh [OUTPUT.png] [VALIDATION_FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+output=${1:-docs/import.png}
+folder=${2:-../shared/validation}
+[ -d "$folder" ] || { echo "no validation folder at $folder" >&2; exit 1; }
+
+source scripts/ensure-packages.sh
+ensure_project_packages
+cmake --preset default >/dev/null
+cmake --build --preset default --target tavra-import-shot >/dev/null
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$(dirname "$output")"
+output=$(realpath "$output")
+folder=$(realpath "$folder")
+shot=$(realpath build/default/ui/tavra-import-shot)
+(cd "$scratch" && HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch" \
+  QT_QPA_PLATFORM=offscreen "$shot" "$output" "$folder")
+echo "wrote $output"

@@ -1,0 +1,177 @@
+// File > Import Propeller: the dialog's entries read by the input rules, the
+// imported propeller's performance window with its charts and measured data
+// beside them, and what cannot be imported, named in a message.
+#include "tests/support/TempDir.h"
+#include "tests/support/ValidationDir.h"
+#include "tests/ui/AppFixture.h"
+#include "tests/ui/UiTestRegistry.h"
+#include "ui/imported/ImportPropellerDlg.h"
+#include "ui/imported/ImportedPropellerView.h"
+#include "ui/performance/CoefficientChart.h"
+#include "ui/performance/MakerChartsPanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Shown = CFakePrompts::Shown;
+
+std::vector<std::string> PolarFiles(const fs::path& dir)
+{
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir / "polars/naca4412_Ncrit=6"))
+        files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+class ImportPropellerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { AppFixture::ClearSettings(); }
+
+    // "&Import Propeller..." follows Open in the File menu, with or without a
+    // document.
+    void isInTheFileMenu()
+    {
+        AppFixture fixture;
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&File"))).at(2),
+                 QStringLiteral("&Import Propeller..."));
+        fixture.Trigger(CommandId::FileClose);
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&File"))).at(2),
+                 QStringLiteral("&Import Propeller..."));
+        QVERIFY(fixture.Frame().Action(CommandId::FileImportPropeller)->isEnabled());
+    }
+
+    // OK reads the entries in order; the first refused is named, takes the
+    // focus with its text selected, and nothing is accepted.
+    void refusesEntriesInOrder()
+    {
+        CFakePrompts prompts;
+        CImportPropellerDlg dialog(prompts);
+        dialog.show();
+        struct Step {
+            QLineEdit* edit;
+            QString text;
+            std::string message;
+        };
+        dialog.DiameterEdit()->setText(QStringLiteral("254"));
+        const Step steps[] = {
+            {dialog.GeometryEdit(), QStringLiteral("  "), "Please choose the blade's geometry file."},
+            {dialog.DiameterEdit(), QStringLiteral("5"), "Please enter a number between 10 and 2000."},
+            {dialog.BladesEdit(), QStringLiteral("0"), "Please enter an integer between 1 and 25."},
+            {dialog.HubEdit(), QStringLiteral("x"), "Please enter a number."},
+        };
+        dialog.GeometryEdit()->setText(QStringLiteral("blade.txt"));
+        for (const Step& step : steps) {
+            const QString kept = step.edit->text();
+            step.edit->setText(step.text);
+            prompts.Clear();
+            dialog.accept();
+            QCOMPARE(prompts.Messages(Shown::Error), std::vector<std::string>{step.message});
+            QVERIFY(!dialog.Import());
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.focusWidget(), step.edit);
+            QCOMPARE(step.edit->selectedText(), step.edit->text());
+            step.edit->setText(kept.isEmpty() ? QStringLiteral("blade.txt") : kept);
+        }
+        dialog.HubEdit()->clear();  // the first station's
+        prompts.Clear();
+        dialog.accept();
+        QCOMPARE(prompts.Messages(Shown::Error),
+                 std::vector<std::string>{"Please add the polar files of the blade's section."});
+
+        prompts.openAnswers = {"/polars/a.txt", "/polars/b.txt"};
+        QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
+        QCOMPARE(dialog.PolarList()->count(), 2);
+        dialog.EngineSpeedEdit()->setText(QStringLiteral("5000"));
+        prompts.Clear();
+        dialog.accept();
+        QVERIFY(prompts.Messages(Shown::Error).empty());
+        QVERIFY(dialog.Import());
+        QCOMPARE(dialog.Import()->geometryFile, std::string("blade.txt"));
+        QCOMPARE(dialog.Import()->diameter, 254.0 * 0.001);
+        QCOMPARE(dialog.Import()->blades, 2u);
+        QVERIFY(!dialog.Import()->hubRadius);
+        QCOMPARE(dialog.Import()->polarFiles, (std::vector<std::string>{"/polars/a.txt", "/polars/b.txt"}));
+        QCOMPARE(dialog.Import()->engineSpeed, 5000.0 / 60.0);
+    }
+
+    // The 10x7 SF from its UIUC table: its own window beside the case's, the
+    // charts drawn, measured runs added beside them; while it is active no
+    // case document is, and closing it asks nothing.
+    void opensTheImportedPropellersWindow()
+    {
+        const std::optional<fs::path> dir = ValidationDir();
+        if (!dir)
+            QSKIP(kNoValidationData);
+        AppFixture fixture;
+        PropellerImport import;
+        import.geometryFile = (*dir / "apc_10x7sf/apcsf_10x7_geom.txt").string();
+        import.diameter = 0.254;
+        import.polarFiles = PolarFiles(*dir);
+        import.engineSpeed = 5000.0 / 60.0;
+        CImportedPropellerView* view = OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, import);
+        QVERIFY(view != nullptr);
+        AppFixture::Flush();
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+        QCOMPARE(fixture.Frame().MdiArea()->currentSubWindow()->windowTitle(),
+                 QStringLiteral("apcsf_10x7_geom.txt - Performance"));
+        QVERIFY(view->SummaryLabel()->text().startsWith(QStringLiteral("apcsf_10x7_geom.txt: 2 blades, 254.0 mm")));
+        QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
+        QVERIFY(fixture.Frame().ActiveDocument() == nullptr);
+
+        CMakerChartsPlots* plots = view->Charts()->Plots();
+        QCOMPARE(plots->ThrustCoefficientChart()->AnalysisSeries()->points().size(),
+                 qsizetype(kAdvanceRatioChartPoints));
+        QVERIFY(view->Charts()->AddMeasuredFile((*dir / "apc_10x7sf/apcsf_10x7_kt0832_5006.txt").string()));
+        QVERIFY(view->Charts()->AddMeasuredFile((*dir / "apc_10x7sf/apcsf_10x7_static_kt0827.txt").string()));
+        QCOMPARE(plots->ThrustCoefficientChart()->MeasuredSeries().size(), std::size_t{1});
+        QCOMPARE(plots->StaticThrustChart()->MeasuredSeries().size(), std::size_t{1});
+
+        fixture.Frame().MdiArea()->currentSubWindow()->close();
+        AppFixture::Flush();
+        QVERIFY(fixture.prompts.Messages(Shown::YesNoCancel).empty());
+        QCOMPARE(fixture.Frame().MdiArea()->subWindowList().size(), qsizetype{1});
+        QVERIFY(fixture.Frame().ActiveDocument() != nullptr);
+    }
+
+    // A geometry file that cannot be read is named with its line; nothing opens.
+    void namesWhatCannotBeImported()
+    {
+        AppFixture fixture;
+        const TempDir dir;
+        const std::string geometry = dir.File("blade.csv");
+        WriteBytes(geometry, "radius_mm,chord_mm,blade_angle_deg\n20,15,30\n60,12,nonsense\n");
+        PropellerImport import;
+        import.geometryFile = geometry;
+        import.diameter = 0.15;
+        import.polarFiles = {dir.File("none.txt")};
+        import.engineSpeed = 100.0;
+        QVERIFY(OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, import) == nullptr);
+        const std::vector<std::string> errors = fixture.prompts.Messages(Shown::Error);
+        QCOMPARE(errors.size(), std::size_t{1});
+        QVERIFY2(errors.front().rfind(geometry + ", line 3: ", 0) == 0, errors.front().c_str());
+        QCOMPARE(fixture.Frame().MdiArea()->subWindowList().size(), qsizetype{1});
+    }
+};
+
+TAVRA_UI_TEST(ImportPropellerTest);
+#include "ImportPropellerTest.moc"
