@@ -463,7 +463,7 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
     if (guess && guess->speedRatio > 0.0)
         reynolds *= guess->speedRatio;
     for (int pass = 1;; ++pass) {
-        const Section<TabulatedSectionAt> s{TabulatedSectionAt(*p.polars, reynolds, M),
+        const Section<TabulatedSectionAt> s{TabulatedSectionAt(*p.polars, reynolds, M, section.chord / r),
                                             section.bladeAngle, V / U, solidity,
                                             tipExponent, hubExponent, p.hubLoss};
         const SolvedSection solved = SolveSection(s, V, guess);

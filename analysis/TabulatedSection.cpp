@@ -10,6 +10,7 @@
 namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfPi = kPi * 0.5;
 constexpr double kRadiansPerDegree = kPi / 180.0;
 constexpr std::size_t kGridNodes = static_cast<std::size_t>(360.0 / kPolarGridStepDeg) + 1;
 constexpr double kNodesPerRadian = 1.0 / (kPolarGridStepDeg * kRadiansPerDegree);
@@ -55,6 +56,24 @@ TabulatedSection::Node FlatPlate(double angle, double maxDrag, double leastDrag)
     const double s = std::sin(angle);
     const double c = std::cos(angle);
     return {maxDrag * s * c, leastDrag + (maxDrag - leastDrag) * s * s};
+}
+
+// The angle (rad) where the lift first turns from negative to positive,
+// linear between rows; the first row's angle if it never is negative, the
+// last's if it never turns positive.
+double PolarZeroLiftAngle(const Polar& polar)
+{
+    const std::vector<PolarRow>& rows = polar.rows;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const PolarRow& a = rows[i - 1];
+        const PolarRow& b = rows[i];
+        if (a.lift <= 0.0 && b.lift > 0.0) {
+            const double t = -a.lift / (b.lift - a.lift);
+            return (a.alphaDeg + t * (b.alphaDeg - a.alphaDeg)) * kRadiansPerDegree;
+        }
+    }
+    const double deg = rows.front().lift > 0.0 ? rows.front().alphaDeg : rows.back().alphaDeg;
+    return deg * kRadiansPerDegree;
 }
 
 void CheckPolar(const Polar& polar, std::size_t index)
@@ -153,6 +172,8 @@ TabulatedSection::TabulatedSection(std::span<const Polar> polars, double aspectR
         m_logRe.push_back(std::log(polar.reynolds));
         m_beta.push_back(Beta(polar.mach));
         Resample(polar, m_maxDrag, m_nodes.data() + i * kGridNodes);
+        m_zeroLift.push_back(PolarZeroLiftAngle(polar));
+        m_lastAngle.push_back(polar.rows.back().alphaDeg * kRadiansPerDegree);
     }
 }
 
@@ -162,7 +183,7 @@ std::span<const TabulatedSection::Node> TabulatedSection::Grid(std::size_t i) co
 }
 
 TabulatedSectionAt::TabulatedSectionAt(const TabulatedSection& section, double reynolds,
-                                       double mach)
+                                       double mach, double chordOverRadius)
 {
     const std::size_t count = section.PolarCount();
     const double logRe = std::log(reynolds);
@@ -189,6 +210,17 @@ TabulatedSectionAt::TabulatedSectionAt(const TabulatedSection& section, double r
     m_dragHigh = weight;
     m_liftLow = m_dragLow * (section.PolarBeta(low) / beta);
     m_liftHigh = m_dragHigh * (section.PolarBeta(high) / beta);
+
+    m_delay = std::min(1.0, 3.0 * chordOverRadius * chordOverRadius);
+    if (m_delay > 0.0) {
+        m_zeroLift = m_dragLow * section.ZeroLiftAngle(low) + m_dragHigh * section.ZeroLiftAngle(high);
+        m_inviscidSlope = kTwoPi * (m_liftLow + m_liftHigh);
+        m_lastAngle = std::min(section.LastAngle(low), section.LastAngle(high));
+        const double inviscid = m_inviscidSlope * (m_lastAngle - m_zeroLift);
+        m_gainAtLast = m_lastAngle > m_zeroLift
+                           ? m_delay * std::max(0.0, inviscid - Tabulated(m_lastAngle).lift)
+                           : 0.0;
+    }
 }
 
 SectionCoefficients TabulatedSectionAt::At(double angleOfAttack) const
@@ -196,6 +228,18 @@ SectionCoefficients TabulatedSectionAt::At(double angleOfAttack) const
     double angle = angleOfAttack;
     if (!(angle >= -kPi && angle <= kPi))
         angle = std::remainder(angle, kTwoPi);
+    SectionCoefficients c = Tabulated(angle);
+    if (m_delay > 0.0 && angle > m_zeroLift && angle < kHalfPi) {
+        if (angle <= m_lastAngle)
+            c.lift += m_delay * std::max(0.0, m_inviscidSlope * (angle - m_zeroLift) - c.lift);
+        else
+            c.lift += m_gainAtLast * ((kHalfPi - angle) / (kHalfPi - m_lastAngle));
+    }
+    return c;
+}
+
+SectionCoefficients TabulatedSectionAt::Tabulated(double angle) const
+{
     double x = (angle + kPi) * kNodesPerRadian;
     if (!(x >= 0.0))
         x = 0.0;

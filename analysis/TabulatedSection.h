@@ -23,6 +23,13 @@
 //   kMaxCorrectedMach at most (the tip Mach number warns beyond it). The
 //   factor applies to the lift all round the turn, so the lift stays
 //   continuous; drag is taken as tabulated.
+// - on a rotating blade, Snel's stall delay: where the lift falls below the
+//   inviscid 2 pi (a - a0) (a0 the polar's zero-lift angle) between a0 and
+//   the polar's last angle, it gains 3 (c/r)^2 (at most all) of the
+//   difference, as the centrifugal and Coriolis forces keep the separated
+//   boundary layer of an inboard section thin; beyond the last angle the gain
+//   there falls linearly to none at 90 degrees, where a plate broadside has
+//   no lift to gain. Negative lift is taken as tabulated.
 // Each polar is resampled once onto a grid of kPolarGridStepDeg from -180 to
 // 180 degrees (exact for polars tabulated at multiples of that step), so an
 // evaluation is two look-ups.
@@ -54,11 +61,15 @@ public:
     std::span<const Node> Grid(std::size_t i) const;
     double LogReynolds(std::size_t i) const { return m_logRe[i]; }
     double PolarBeta(std::size_t i) const { return m_beta[i]; }
+    double ZeroLiftAngle(std::size_t i) const { return m_zeroLift[i]; }  // rad
+    double LastAngle(std::size_t i) const { return m_lastAngle[i]; }     // rad
 
 private:
     std::vector<double> m_reynolds;  // increasing
     std::vector<double> m_logRe;
     std::vector<double> m_beta;      // sqrt(1 - M^2) of each polar's Mach number
+    std::vector<double> m_zeroLift;  // rad, where the lift first turns positive
+    std::vector<double> m_lastAngle; // rad, the last tabulated angle
     std::vector<Node> m_nodes;       // kGridNodes per polar, polar after polar
     double m_maxDrag = 0.0;
 };
@@ -68,15 +79,19 @@ enum class ReynoldsRange { Inside, Below, Above };
 
 // The section at one Reynolds number and Mach number: the two neighbouring
 // polars and their weights (Mach factor included) worked out once, since the
-// inflow solver evaluates it many times.
+// inflow solver evaluates it many times. chordOverRadius (c/r of the station,
+// 0 for no rotation) sets the stall delay.
 class TabulatedSectionAt {
 public:
-    TabulatedSectionAt(const TabulatedSection& section, double reynolds, double mach);
+    TabulatedSectionAt(const TabulatedSection& section, double reynolds, double mach,
+                       double chordOverRadius = 0.0);
     // Angle of attack in rad, any value (taken modulo a full turn).
     SectionCoefficients At(double angleOfAttack) const;
     ReynoldsRange Range() const { return m_range; }
 
 private:
+    SectionCoefficients Tabulated(double angle) const;  // angle in [-pi, pi]
+
     const TabulatedSection::Node* m_low;
     const TabulatedSection::Node* m_high;
     double m_liftLow;   // weights of the two polars' lift, Mach factor included
@@ -84,4 +99,9 @@ private:
     double m_dragLow;
     double m_dragHigh;
     ReynoldsRange m_range;
+    double m_delay = 0.0;        // Snel's 3 (c/r)^2, at most 1
+    double m_zeroLift = 0.0;     // rad, of the two polars weighted
+    double m_inviscidSlope = 0.0;  // 2 pi per rad, Mach factor included
+    double m_lastAngle = 0.0;    // rad, the smaller of the two polars' last angles
+    double m_gainAtLast = 0.0;   // lift gained there
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -125,6 +126,47 @@ TEST(TabulatedSection, CorrectsTheLiftForMachFromThePolarsOwn)
                 1e-12);
     EXPECT_EQ(TabulatedSectionAt(atRest, 100e3, 0.9).At(angle).lift,
               TabulatedSectionAt(atRest, 100e3, kMaxCorrectedMach).At(angle).lift);
+}
+
+// Snel's stall delay on a rotating section: a share 3 (c/r)^2 (at most all)
+// of what the lift lacks against the inviscid 2 pi (a - a0), positive lift
+// only, fading beyond the table to none at 90 degrees; continuous throughout.
+TEST(TabulatedSection, StallDelayLiftsTheStalledSectionTowardTheInviscidLine)
+{
+    Polar stalled = SectionPolar(100e3);
+    for (PolarRow& row : stalled.rows)
+        row.lift = std::min(row.lift, 1.0);  // stalled from 6 degrees
+    const std::vector<Polar> polars = {stalled};
+    const TabulatedSection section(polars, 6.0);
+    const TabulatedSectionAt still(section, 100e3, 0.0);
+    const TabulatedSectionAt inboard(section, 100e3, 0.0, 0.2);  // share 0.12
+    const TabulatedSectionAt hub(section, 100e3, 0.0, 0.8);      // share capped at 1
+    const double inviscid12 = 2.0 * kPi * 16.0 * kDegree;       // zero lift at -4 degrees
+
+    EXPECT_NEAR(inboard.At(12.0 * kDegree).lift, 1.0 + 0.12 * (inviscid12 - 1.0), 1e-12);
+    EXPECT_NEAR(hub.At(12.0 * kDegree).lift, inviscid12, 1e-12);
+    // Attached, the polar's slope (0.1 per degree) is below 2 pi per radian:
+    // a little gained; negative lift and drag as tabulated.
+    EXPECT_NEAR(inboard.At(2.0 * kDegree).lift,
+                0.6 + 0.12 * (2.0 * kPi * 6.0 * kDegree - 0.6), 1e-12);
+    EXPECT_EQ(inboard.At(-8.0 * kDegree).lift, still.At(-8.0 * kDegree).lift);
+    EXPECT_EQ(inboard.At(30.0 * kDegree).drag, still.At(30.0 * kDegree).drag);
+    // Beyond the table's 14 degrees the gain there falls linearly to 90.
+    const double gainAt14 = 0.12 * (2.0 * kPi * 18.0 * kDegree - 1.0);
+    EXPECT_NEAR(inboard.At(52.0 * kDegree).lift - still.At(52.0 * kDegree).lift,
+                0.5 * gainAt14, 1e-9);
+    EXPECT_NEAR(inboard.At(90.0 * kDegree).lift, still.At(90.0 * kDegree).lift, 1e-12);
+    EXPECT_EQ(inboard.At(120.0 * kDegree).lift, still.At(120.0 * kDegree).lift);
+
+    for (const TabulatedSectionAt* at : {&inboard, &hub}) {
+        SectionCoefficients previous = at->At(-kPi);
+        for (int i = 1; i <= 36000; ++i) {
+            const double angle = -kPi + 2.0 * kPi * i / 36000.0;
+            const SectionCoefficients c = at->At(angle);
+            ASSERT_LT(std::fabs(c.lift - previous.lift), 0.01) << angle / kDegree;
+            previous = c;
+        }
+    }
 }
 
 TEST(TabulatedSection, RefusesPolarsItCannotUseWithTheReason)

@@ -70,7 +70,9 @@ QSize CImportedPropellerView::sizeHint() const
 
 std::string ImportedWindowTitle(const ImportedPerformance& performance)
 {
-    return performance.title + std::string(perf::kTitleSuffix);
+    std::string title = performance.title;
+    title.append(perf::kTitleSuffix);
+    return title;
 }
 
 CImportedPropellerView* OpenImportedPropeller(QMdiArea& area, CUserPrompts& prompts, const PropellerImport& import)
