@@ -63,7 +63,7 @@ const SolidCase kCases[] = {
     {"CoordinatesFile", 250.0, 2, kDefaultAirspeed, kDefaultEngineSpeed, "dat", kLeft, 0.2, false},
     {"OptimumBlade", 250.0, 3, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412", kRight, 0.2,
      false, true},
-    {"TwentyFiveBlades500", 500.0, 25, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412", kRight,
+    {"TwentyFiveBlades300", 300.0, 25, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412", kRight,
      0.5, false},
     {"TwentyFiveBladesOverlapping", 170.0, 25, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412",
      kRight, 0.3, false},
