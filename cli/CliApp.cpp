@@ -286,6 +286,7 @@ void AddAnalyze(CLI::App& app, Runner& run)
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "replaces the design's section")
         ->type_name("FILE")
+        ->allow_extra_args(false)  // one file each, so a case file after it stays the case
         ->check(kFileName);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
         ->type_name("FROM:TO:STEP")
@@ -347,7 +348,8 @@ void AddOptimum(CLI::App& app, Runner& run)
     command->add_option("--polar", args->polars,
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "each station then works at its best lift-to-drag point")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->allow_extra_args(false);
     command->callback([args, &run] {
         run = [args] { return OptimumCommand(args->casePath, args->outputPath, args->polars); };
     });
