@@ -3,6 +3,7 @@
 #include "cli/AnalyzeCommand.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/SolidCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
 
@@ -285,6 +286,7 @@ void AddAnalyze(CLI::App& app, Runner& run)
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "replaces the design's section")
         ->type_name("FILE")
+        ->allow_extra_args(false)  // one file each, so a case file after it stays the case
         ->check(kFileName);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
         ->type_name("FROM:TO:STEP")
@@ -346,7 +348,8 @@ void AddOptimum(CLI::App& app, Runner& run)
     command->add_option("--polar", args->polars,
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "each station then works at its best lift-to-drag point")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->allow_extra_args(false);
     command->callback([args, &run] {
         run = [args] { return OptimumCommand(args->casePath, args->outputPath, args->polars); };
     });
@@ -362,6 +365,54 @@ void AddTrim(CLI::App& app, Runner& run)
                 "standard error stream.");
     command->add_option("CASE", *casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
     command->callback([casePath, &run] { run = [casePath] { return TrimCommand(*casePath); }; });
+}
+
+void AddSolid(CLI::App& app, Runner& run)
+{
+    auto args = std::make_shared<SolidArguments>();
+    CLI::App* command = app.add_subcommand(
+        "solid", "Writes a solid model of the whole propeller, in mm: the blades lofted "
+                 "through aerofoil sections at the stations' chords and blade angles, fused "
+                 "with a hub that has a shaft hole. The file name's extension picks the "
+                 "format: binary STL (.stl) for printing, STEP AP214 (.step, .stp) for CAD.");
+    command->add_option("CASE", args->casePath, kCaseHelp)->type_name("CASE.tvr")->check(kFileName);
+    command->add_option("-o,--output", args->outputPath, "the file to write")
+        ->required()
+        ->type_name("FILE.stl|FILE.step")
+        ->check(kFileName);
+    command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
+    command
+        ->add_option("--section", args->section,
+                     "the sections: naca and four digits, or a coordinates file in the Selig "
+                     "format (name line, then x y from the trailing edge over the upper side "
+                     "and back)")
+        ->type_name("NAME|FILE.dat")
+        ->capture_default_str();
+    command
+        ->add_option("--thickness", args->thickness,
+                     "thickness of the NACA sections at the hub and at the tip, percent of the "
+                     "chord; without it the section's own (12 for naca4412) to two thirds of it")
+        ->type_name("ROOT:TIP")
+        ->check(kNumberGiven);
+    command->add_option("--hub-diameter", args->hubDiameter, "hub diameter; 15 % of the diameter unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->add_option("--hub-thickness", args->hubThickness,
+                        "hub thickness along the axis; 8 % of the diameter unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->add_option("--shaft", args->shaft, "shaft hole diameter; 3 % of the diameter unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->add_option("--rotation", args->rotation,
+                        "right: clockwise seen from behind (tractor); left: the mirror image")
+        ->type_name("right|left")
+        ->capture_default_str();
+    command->add_option("--tolerance", args->tolerance,
+                        "the STL's largest distance from the true surface, mm; 0.1 unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command->callback([args, &run] { run = [args] { return SolidCommand(*args); }; });
 }
 
 // CLI11 would only say that a command is missing; this names the word it did not know.
@@ -409,8 +460,8 @@ std::vector<std::string> WithEmptyValuesSplit(int argc, const char* const* argv)
 int RunTavraCli(int argc, const char* const* argv)
 {
     CLI::App app{"Tavra's command line: the report, JSON and station table of a propeller "
-                 "case, new case files, design sweeps over one input, and the off-design "
-                 "analysis of the designed blade.",
+                 "case, new case files, design sweeps over one input, the off-design "
+                 "analysis of the designed blade, and its solid model.",
                  "tavra-cli"};
     app.set_version_flag("--version", "tavra-cli " TAVRA_VERSION);
     app.require_subcommand(1, 1);
@@ -431,6 +482,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddAnalyze(app, run);
     AddOptimum(app, run);
     AddTrim(app, run);
+    AddSolid(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CTavrinDoc;
 struct InputFieldInfo;
 class CTavrinDoc;
 struct AnalysedPropeller;
@@ -30,6 +31,10 @@ public:
     }
     ExitStatus m_status;
 };
+
+// A document with the case of the file, or the default case without one;
+// CliError when the file cannot be opened.
+std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 
 // The commands. Each writes its result to the standard output (or to
 // outputPath where it has one), throws CliError on failure and returns the

@@ -5,6 +5,7 @@
 #include "numerics/Constants.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 void AppendRow(std::string& csv, std::initializer_list<double> values)
@@ -44,6 +45,24 @@ std::string PitchTrimCsv(const PitchTrim& trim)
         AppendShortest(csv, *trim.efficiency);
     csv += '\n';
     return csv;
+}
+
+std::vector<BladeStationValues> OptimumBladeDistribution(const OptimumBlade& blade)
+{
+    std::vector<BladeStationValues> stations;
+    int number = 0;
+    for (const OptimumStation& s : blade.stations) {
+        BladeStationValues v;
+        v.number = ++number;
+        v.radius = s.radius * 1000.0;
+        v.chord = s.chord * 1000.0;
+        v.bladeAngle = s.bladeAngle * kDegreesPerRadian;
+        v.pitch = s.pitch * 1000.0;
+        v.mach = s.mach;
+        v.efficiency = std::numeric_limits<double>::quiet_NaN();  // left out of the plot
+        stations.push_back(v);
+    }
+    return stations;
 }
 
 TemplateBlade OptimumTemplateBlade(const CTavrinDoc& document, const OptimumBlade& blade)

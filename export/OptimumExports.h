@@ -3,9 +3,11 @@
 #include "drawing/TemplateStations.h"
 #include "optimum/OptimumBlade.h"
 #include "optimum/PitchTrim.h"
+#include "report/BladeDistribution.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CTavrinDoc;
 
@@ -24,6 +26,10 @@ inline constexpr std::string_view kPitchTrimCsvHeader =
 // The header and one row; the efficiency field is empty while the trimmed
 // blade absorbs no power.
 std::string PitchTrimCsv(const PitchTrim& trim);
+
+// The optimum blade's stations as the blade window plots them (mm and
+// degrees; no element efficiency, which is the report's design's own).
+std::vector<BladeStationValues> OptimumBladeDistribution(const OptimumBlade& blade);
 
 // The optimum blade of a document's case as the template draws it, with the
 // document's case name and time stamp on every page.

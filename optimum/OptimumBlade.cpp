@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr double kFourPi = kTwoPi * 2.0;

@@ -137,6 +137,15 @@ TEST_F(CliAnalyzeGeometry, AnalysesTheDesignedBladeWithPolars)
     const CliOutcome plain = Run({"analyze", "--speed", "50"});
     EXPECT_EQ(Field(withPolars.out, 0), Field(plain.out, 0));
     EXPECT_NE(Field(withPolars.out, 3), Field(plain.out, 3));
+
+    // Each --polar takes one file: a case file after one is the case.
+    const std::string caseFile = dir.File("case.tvr");
+    ASSERT_EQ(Run({"new", caseFile, "--diameter", "200"}).exitStatus, 0);
+    const CliOutcome caseAfter = Run({"analyze", "--polar", low, "--polar", high, caseFile, "--speed", "50"});
+    ASSERT_EQ(caseAfter.exitStatus, 0) << caseAfter.err;
+    const CliOutcome caseFirst = Run({"analyze", caseFile, "--polar", low, "--polar", high, "--speed", "50"});
+    EXPECT_EQ(caseAfter.out, caseFirst.out);
+    EXPECT_NE(caseAfter.out, withPolars.out);
 }
 
 TEST_F(CliAnalyzeGeometry, RefusesOptionsThatDoNotGoTogether)

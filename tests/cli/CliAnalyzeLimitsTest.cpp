@@ -45,6 +45,9 @@ TEST_F(CliTest, AnalyzeStreamsItsRows)
     const CliOutcome outcome = Run({"analyze", "--speed", "0:99.9995:0.0005", "--engine-speed", "400"});
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
     EXPECT_EQ(SplitLines(outcome.out).size(), 200001u);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the peak says nothing here";
+#endif
     rusage children{};
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
     EXPECT_LT(children.ru_maxrss, 100 * 1024) << "kB at the peak of the largest tavra-cli run";

@@ -180,6 +180,36 @@ TEST(OptimumBlade, InsideTheRangesTheLoopClosesOrTheDesignSaysWhy)
     EXPECT_GT(refused, 30);
 }
 
+// Every corner of the dialogs' ranges (air at its two extremes, the finest
+// and coarsest spacings): the loop closes or the design says why.
+TEST(OptimumBlade, AtEveryCornerOfTheRangesTheLoopClosesOrTheDesignSaysWhy)
+{
+    int designed = 0;
+    for (double D : {50.0, 500.0})
+        for (double s : {1.0, 2.5, 25.0})
+            for (double V : {2.0, 200.0})
+                for (double n : {50.0, 500.0})
+                    for (double A : {0.1, 2000.0})
+                        for (std::uint32_t B : {1u, 25u})
+                            for (double ae : {-5.0, 25.0})
+                                for (double a0 : {-10.0, 5.0})
+                                    for (const auto& [T, H] : {std::pair{-45.0, 5.0}, std::pair{40.0, -2.0}}) {
+                                        const CPropellerCase c = CaseOf({D, s, V, n, A, B, ae, a0, T, H});
+                                        try {
+                                            DesignOptimumBlade(c);
+                                        } catch (const std::invalid_argument&) {
+                                            continue;
+                                        }
+                                        ExpectLoopCloses(c, "corner D " + std::to_string(D) + " s " +
+                                                                std::to_string(s) + " V " + std::to_string(V) +
+                                                                " n " + std::to_string(n) + " A " +
+                                                                std::to_string(A) + " B " + std::to_string(B) +
+                                                                " ae " + std::to_string(ae));
+                                        ++designed;
+                                    }
+    EXPECT_GT(designed, 0);
+}
+
 TEST(OptimumBlade, RefusesWhereNoBladeExistsWithTheReason)
 {
     struct Refusal {

@@ -7,6 +7,7 @@
 #include "text/StringTable.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -288,6 +289,60 @@ private slots:
         fixture.prompts.openAnswers = {""};
         fixture.Trigger(CommandId::FileOpen);
         QCOMPARE(fixture.prompts.shown.size(), std::size_t{1});
+    }
+
+    // Save of a case opened through a symbolic link updates the file the
+    // link names, and the link stays a link; a file with a second name (hard
+    // link) is saved under this one, and the user is told the other keeps
+    // the old case.
+    void saveThroughLinks()
+    {
+        const std::string real = SavedDefaultCase("real.tvr");
+        const std::string link = File("link.tvr");
+        fs::create_symlink("real.tvr", link);
+        AppFixture fixture;
+        fixture.prompts.openAnswers = {link};
+        fixture.Trigger(CommandId::FileOpen);
+        CTavrinDoc* document = fixture.Frame().ActiveDocument();
+        QVERIFY(document != nullptr);
+        QCOMPARE(document->GetPathName(), link);
+        document->m_caseName = "changed";
+        document->Recompute();
+        fixture.Trigger(CommandId::FileSave);
+        QVERIFY(fs::is_symlink(link));
+        QVERIFY(ReadBytes(real).find("changed") != std::string::npos);
+        QVERIFY(fixture.prompts.Messages(Shown::Information).empty());
+
+        const std::string second = File("second.tvr");
+        fs::create_hard_link(real, second);
+        const std::string before = ReadBytes(second);
+        document->m_caseName = "again";
+        document->Recompute();
+        fixture.Trigger(CommandId::FileSave);
+        QCOMPARE(fixture.prompts.Messages(Shown::Information),
+                 std::vector<std::string>{link + " had 2 names (hard links); the other names keep the old "
+                                                 "content, this one now names the new file."});
+        QCOMPARE(ReadBytes(second), before);
+        QVERIFY(ReadBytes(real).find("again") != std::string::npos);
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+    }
+
+    // A case file with a value no dialog could enter (an air temperature of
+    // 99 deg C) opens as it is and says so in the status bar while active.
+    void outOfRangeValueWarnsInTheStatusBar()
+    {
+        std::string bytes = ReadBytes(SavedDefaultCase("odd.tvr"));
+        const double temperature = 99.0;
+        bytes.replace(1 + 34 + 16, 8, reinterpret_cast<const char*>(&temperature), 8);  // third double
+        WriteBytes(File("odd.tvr"), bytes);
+        AppFixture fixture;
+        fixture.prompts.openAnswers = {File("odd.tvr")};
+        fixture.Trigger(CommandId::FileOpen);
+        AppFixture::Flush();
+        QCOMPARE(fixture.Frame().ActiveDocument()->m_case.m_temperature, 99.0);
+        QCOMPARE(fixture.Frame().MessagePane()->text(),
+                 QStringLiteral("The air temperature of 99 deg C is outside the input dialogs' range of -45 to 40 deg C."));
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
     }
 
     // A save to a folder that does not exist fails with the file's message;

@@ -14,6 +14,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "ui/blade/BladeView.h"
+#include "ui/blade/PlanformWidget.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/optimum/OptimumView.h"
 #include "ui/performance/PerformancePlots.h"
@@ -24,6 +26,7 @@
 #include "ui/shell/QtText.h"
 
 #include <QChart>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLegend>
@@ -290,6 +293,40 @@ private slots:
         QCOMPARE(errors.size(), std::size_t{1});
         QVERIFY2(errors[0].find("no drag to overcome") != std::string::npos, errors[0].c_str());
         QVERIFY(!fs::exists(none));
+    }
+
+    // The blade window shows and prints either blade: its choice of blade
+    // switches the plots and the planform to the optimum blade and back, and
+    // follows the recomputes.
+    void bladeWindowTakesEitherBlade()
+    {
+        AppFixture fixture;
+        CBladeView* view = OpenFromMenu<CBladeView>(fixture, QStringLiteral("&Blade Plots"));
+        QVERIFY(view != nullptr);
+        CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        QCOMPARE(view->ShownBlade(), CBladeView::Blade::Report);
+        QCOMPARE(view->BladeChoice()->count(), 2);
+        const QList<QPointF> reportChords = view->Series(CBladeView::Chord)->points();
+
+        view->BladeChoice()->setCurrentIndex(1);
+        QCOMPARE(view->ShownBlade(), CBladeView::Blade::Optimum);
+        const OptimumBlade blade = DesignOptimumBlade(document.m_case);
+        const QList<QPointF> chords = view->Series(CBladeView::Chord)->points();
+        QCOMPARE(chords.size(), static_cast<qsizetype>(blade.stations.size()));
+        QCOMPARE(chords.at(3), QPointF(25.0, blade.stations[3].chord * 1000.0));
+        QCOMPARE(view->Series(CBladeView::BladeAngle)->at(3).y(), blade.stations[3].bladeAngle * kDegreesPerRadian);
+        QVERIFY(view->Series(CBladeView::Efficiency)->points().isEmpty());
+        QCOMPARE(view->Planform()->Stations().size(), blade.stations.size());
+
+        document.m_case.m_dragArea = 0.004;
+        document.Recompute();
+        QCOMPARE(view->Series(CBladeView::Chord)->at(3).y(),
+                 DesignOptimumBlade(document.m_case).stations[3].chord * 1000.0);
+
+        view->ShowBlade(CBladeView::Blade::Report);
+        QCOMPARE(view->BladeChoice()->currentIndex(), 0);
+        QCOMPARE(view->Series(CBladeView::Chord)->count(), reportChords.size());
+        QVERIFY(fixture.prompts.unexpected.empty());
     }
 
     // The performance window states the trim under its design check and

@@ -1,6 +1,8 @@
 #include "ui/blade/BladeView.h"
 
 #include "document/TavrinDoc.h"
+#include "export/OptimumExports.h"
+#include "ui/exports/ExportCommands.h"
 #include "ui/blade/PlanformWidget.h"
 #include "ui/printing/PrintService.h"
 #include "ui/printing/TemplatePrinting.h"
@@ -8,6 +10,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -54,7 +60,22 @@ CBladeView::CBladeView(CTavrinDoc& document, CPrintService& printing, QWidget* p
     setWidgetResizable(true);
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("bladeContents"));
-    m_grid = new QGridLayout(contents);
+    auto* layout = new QVBoxLayout(contents);
+    auto* choice = new QHBoxLayout;
+    m_bladeChoice = new QComboBox(contents);
+    m_bladeChoice->setObjectName(QStringLiteral("bladeChoice"));
+    m_bladeChoice->addItems({tr("The report's blade"), tr("The optimum blade")});
+    m_bladeChoice->setToolTip(tr("The blade the plots show and Print prints"));
+    auto* label = new QLabel(tr("&Blade:"), contents);
+    label->setBuddy(m_bladeChoice);
+    choice->addWidget(label);
+    choice->addWidget(m_bladeChoice);
+    choice->addStretch(1);
+    layout->addLayout(choice);
+    m_grid = new QGridLayout;
+    layout->addLayout(m_grid, 1);
+    connect(m_bladeChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ShowBlade(index == 1 ? Blade::Optimum : Blade::Report); });
     m_planform = new CPlanformWidget(contents);
     m_planform->setObjectName(QStringLiteral("planform"));
     for (int i = 0; i < kPlotCount; ++i)
@@ -149,8 +170,16 @@ CBladeView::PlotParts CBladeView::MakePlot(const QString& title, const QString& 
 
 void CBladeView::Refresh()
 {
-    const std::vector<BladeStationValues> stations =
-        m_document != nullptr ? BladeDistribution(*m_document) : std::vector<BladeStationValues>{};
+    std::vector<BladeStationValues> stations;
+    if (m_document != nullptr && m_blade == Blade::Report)
+        stations = BladeDistribution(*m_document);
+    if (m_document != nullptr && m_blade == Blade::Optimum) {
+        // A case without an optimum blade shows empty plots; Print says why.
+        try {
+            stations = OptimumBladeDistribution(DesignOptimumBlade(m_document->m_case));
+        } catch (const std::invalid_argument&) {
+        }
+    }
     m_planform->SetStations(stations);
     double widest = 0.0;
     for (const BladeStationValues& s : stations)
@@ -183,6 +212,16 @@ void CBladeView::Refresh()
     }
 }
 
+void CBladeView::ShowBlade(Blade blade)
+{
+    if (m_bladeChoice->currentIndex() != static_cast<int>(blade))
+        m_bladeChoice->setCurrentIndex(static_cast<int>(blade));  // comes back here
+    if (m_blade == blade)
+        return;
+    m_blade = blade;
+    Refresh();
+}
+
 void CBladeView::OnUpdate(CDocumentView*)
 {
     Refresh();
@@ -209,7 +248,10 @@ bool CBladeView::OnFilePrint()
         return false;
     const CTavrinDoc& document = *m_document;
     return m_printing.PrintDrawing(
-        window(), [&document](const QPageLayout& layout) { return BuildTemplateForPaper(document, layout); },
+        window(), [&document, blade = m_blade](const QPageLayout& layout) {
+            return blade == Blade::Optimum ? OptimumTemplateForPaper(document, layout)
+                                           : BuildTemplateForPaper(document, layout);
+        },
         document.GetTitle());
 }
 
@@ -219,6 +261,9 @@ void CBladeView::OnFilePrintPreview()
         return;
     const CTavrinDoc* document = m_document;
     m_printing.OpenDrawingPreview(
-        window(), [document](const QPageLayout& layout) { return BuildTemplateForPaper(*document, layout); },
+        window(), [document, blade = m_blade](const QPageLayout& layout) {
+            return blade == Blade::Optimum ? OptimumTemplateForPaper(*document, layout)
+                                           : BuildTemplateForPaper(*document, layout);
+        },
         document->GetTitle() + TitleSuffix());
 }

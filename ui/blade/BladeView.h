@@ -9,6 +9,7 @@
 #include <functional>
 
 class CPlanformWidget;
+class QComboBox;
 class CPrintService;
 class QChart;
 class QChartView;
@@ -26,6 +27,9 @@ class CBladeView : public QScrollArea, public CChildView {
 public:
     // The quantities plotted, in the order of kPlotCount charts.
     enum Plot { Chord, BladeAngle, Pitch, Mach, Efficiency, kPlotCount };
+    // The blade shown, plotted and printed: the report's, or the case's
+    // optimum blade (no element efficiency; its template on paper).
+    enum class Blade { Report, Optimum };
 
     CBladeView(CTavrinDoc& document, CPrintService& printing, QWidget* parent = nullptr);
     ~CBladeView() override;
@@ -43,6 +47,11 @@ public:
     // ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW: the blade template.
     bool OnFilePrint() override;
     void OnFilePrintPreview() override;
+
+    Blade ShownBlade() const { return m_blade; }
+    void ShowBlade(Blade blade);
+    // The choice of blade above the plots, in the order of Blade.
+    QComboBox* BladeChoice() const { return m_bladeChoice; }
 
     QChart* Chart(Plot plot) const;
     QLineSeries* Series(Plot plot) const;
@@ -65,6 +74,8 @@ private:
     CTavrinDoc* m_document;
     CPrintService& m_printing;
     CPlanformWidget* m_planform = nullptr;
+    QComboBox* m_bladeChoice = nullptr;
+    Blade m_blade = Blade::Report;
     class QGridLayout* m_grid = nullptr;
     int m_arrangement = -1;  // 1: the planform across the top, 0: in the first cell
     std::array<PlotParts, kPlotCount> m_plots{};

@@ -139,11 +139,20 @@ void CMainFrame::FitChildrenIntoArea()
     for (CChildFrame* child : m_children) {
         if (child->isMinimized() || child->isMaximized() || area.contains(child->geometry()))
             continue;
+        // Each side shrinks from where the window stands while its least
+        // size fits there; past that the window moves back towards the top
+        // left, so the cascade's steps stay as long as they can.
         const QSize least = child->minimumSizeHint().expandedTo(kLeastChildSize);
-        const QSize size = child->size().boundedTo(area.size()).expandedTo(least);
-        const QPoint pos(std::clamp(child->x(), 0, std::max(0, area.width() - size.width())),
-                         std::clamp(child->y(), 0, std::max(0, area.height() - size.height())));
-        child->setGeometry(QRect(pos, size));
+        const auto fit = [](int pos, int length, int room, int leastLength) {
+            pos = std::max(pos, 0);
+            if (room - pos >= leastLength)
+                return std::pair{pos, std::min(length, room - pos)};
+            const int fitted = std::max(leastLength, std::min(length, room));
+            return std::pair{std::max(0, room - fitted), fitted};
+        };
+        const auto [x, width] = fit(child->x(), child->width(), area.width(), least.width());
+        const auto [y, height] = fit(child->y(), child->height(), area.height(), least.height());
+        child->setGeometry(QRect(x, y, width, height));
     }
 }
 

@@ -1,0 +1,145 @@
+#include "cli/SolidCommand.h"
+
+#include "input/EntryLength.h"
+#include "document/TavrinDoc.h"
+#include "export/OptimumExports.h"
+#include "input/FieldText.h"
+#include "solid/BladeDescription.h"
+#include "solid/PropellerSolid.h"
+#include "solid/SolidError.h"
+#include "solid/SolidFiles.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <optional>
+
+namespace {
+
+// The smallest and largest tolerance of the STL, mm: finer would take
+// minutes and make huge files, coarser would no longer be a propeller.
+constexpr DoubleRange kToleranceRange{0.001, 5.0};
+
+[[noreturn]] void RefuseOption(const std::string& option, const std::string& text,
+                               const std::string& why)
+{
+    throw CliError(kExitRefused, option + " " + text + ": " + why);
+}
+
+// A number of the option, read by the input rules, above 0.
+double ReadSize(const std::string& option, const std::string& text)
+{
+    if (const auto tooLong = WhyEntryTooLong(text))
+        RefuseOption(option, text, *tooLong);
+    const std::optional<double> value = ReadDecimalNumber(text);
+    if (!value)
+        RefuseOption(option, text, "Please enter a number.");
+    if (!(*value > 0.0) || !std::isfinite(*value))
+        RefuseOption(option, text, "Please enter a number above 0.");
+    return *value;
+}
+
+std::optional<double> ReadOptionalSize(const std::string& option, const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    return ReadSize(option, text);
+}
+
+ThicknessTaper ReadThickness(const std::string& text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        RefuseOption("--thickness", text,
+                     "expected ROOT:TIP in percent of the chord, such as 12:8.");
+    ThicknessTaper taper;
+    taper.root = ReadSize("--thickness", text.substr(0, colon)) / 100.0;
+    taper.tip = ReadSize("--thickness", text.substr(colon + 1)) / 100.0;
+    for (double ratio : {taper.root, taper.tip})
+        if (ratio > 0.5)
+            RefuseOption("--thickness", text, "a thickness is at most 50 percent of the chord.");
+    return taper;
+}
+
+bool LooksLikeNacaName(const std::string& text)
+{
+    return text.size() >= 4 && text.find_first_of("./") == std::string::npos &&
+           (text[0] == 'n' || text[0] == 'N') && (text[1] == 'a' || text[1] == 'A') &&
+           (text[2] == 'c' || text[2] == 'C') && (text[3] == 'a' || text[3] == 'A');
+}
+
+BladeSectionShape ReadSection(const std::string& text)
+{
+    if (const std::optional<NacaFourDigit> naca = ParseNacaName(text))
+        return *naca;
+    if (text.empty() || LooksLikeNacaName(text))
+        RefuseOption("--section", text,
+                     "expected naca and four digits, such as naca4412, or a coordinates file "
+                     "(.dat).");
+    try {
+        return ReadSeligFile(text);
+    } catch (const CSolidModelError& error) {
+        throw CliError(kExitFailure, "cannot read the section: " + std::string(error.what()));
+    }
+}
+
+// The optimum blade of the case; a case without one is refused with the
+// reason, as the other commands refuse it.
+BladeDescription OptimumBladeOf(const CTavrinDoc& document)
+{
+    OptimumBlade optimum;
+    try {
+        optimum = DesignOptimumBlade(document.m_case);
+    } catch (const std::invalid_argument& error) {
+        throw CliError(kExitRefused, error.what());
+    }
+    return BladeOfTemplateStations(OptimumTemplateBlade(document, optimum).stations,
+                                   document.m_case.m_diameter * 1000.0 / 2.0);
+}
+
+}  // namespace
+
+ExitStatus SolidCommand(const SolidArguments& arguments)
+{
+    const std::optional<SolidFileFormat> format = SolidFileFormatFor(arguments.outputPath);
+    if (!format)
+        RefuseOption("-o", arguments.outputPath,
+                     "the file's extension picks the format: .stl or .step (.stp).");
+    const BladeChoice choice = ReadBladeChoice(arguments.blade);
+    if (arguments.rotation != "right" && arguments.rotation != "left")
+        RefuseOption("--rotation", arguments.rotation, "expected right or left.");
+
+    SolidOptions options;
+    options.rotation =
+        arguments.rotation == "left" ? BladeRotation::left : BladeRotation::right;
+    if (!arguments.thickness.empty())
+        options.thickness = ReadThickness(arguments.thickness);
+    options.hubDiameter = ReadOptionalSize("--hub-diameter", arguments.hubDiameter);
+    options.hubThickness = ReadOptionalSize("--hub-thickness", arguments.hubThickness);
+    options.shaftDiameter = ReadOptionalSize("--shaft", arguments.shaft);
+    double tolerance = kDefaultMeshTolerance;
+    if (!arguments.tolerance.empty()) {
+        tolerance = ReadSize("--tolerance", arguments.tolerance);
+        if (const auto outside = DoubleRangeMessage(tolerance, kToleranceRange))
+            RefuseOption("--tolerance", arguments.tolerance, *outside);
+    }
+    options.section = ReadSection(arguments.section);
+
+    const auto document = OpenCase(arguments.casePath);
+    try {
+        const CPropellerSolid solid =
+            BuildPropellerSolid(choice == BladeChoice::Optimum ? OptimumBladeOf(*document)
+                                                               : DesignedBlade(*document),
+                                document->m_case.m_numBlades, options);
+        try {
+            WriteSolidFile(solid, arguments.outputPath, *format, tolerance);
+        } catch (const CSolidModelError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw CliError(kExitFailure,
+                           "cannot write " + arguments.outputPath + ": " + error.what());
+        }
+    } catch (const CSolidModelError& error) {
+        throw CliError(kExitFailure, "cannot make the solid model: " + std::string(error.what()));
+    }
+    return kExitSuccess;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "solid/SectionPoint.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A section read from a coordinates file in the Selig format: a name line,
+// then one "x y" pair a line from the trailing edge over the upper side to
+// the leading edge and back along the lower side. The points are scaled and
+// moved so that the leading edge (smallest x) is at 0 and the trailing edge
+// at 1; a closed trailing edge (first point = last point) stays closed.
+struct SectionCoordinates {
+    std::string name;
+    std::vector<SectionPoint> points;
+};
+
+// Throws CSolidModelError naming the file, and the line where there is one,
+// when it cannot be read, a line is not two numbers, there are fewer than
+// 3 points on a side, or the points do not run in that order.
+SectionCoordinates ReadSeligFile(const std::string& path);
+
+// The same from the file's bytes; path names it in the messages.
+SectionCoordinates ParseSeligText(std::string_view text, const std::string& path);

@@ -1,0 +1,164 @@
+#include "solid/SolidFiles.h"
+
+#include "io/AtomicFile.h"
+#include "io/File.h"
+#include "io/FileException.h"
+#include "solid/PropellerSolid.h"
+#include "solid/KernelMessages.h"
+#include "solid/SolidError.h"
+#include "solid/SolidMesh.h"
+
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <STEPControl_Writer.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+std::optional<SolidFileFormat> SolidFileFormatFor(std::string_view path)
+{
+    const std::size_t dot = path.find_last_of("./");
+    if (dot == std::string_view::npos || path[dot] != '.')
+        return std::nullopt;
+    std::string extension;
+    for (char c : path.substr(dot + 1))
+        extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "stl")
+        return SolidFileFormat::stl;
+    if (extension == "step" || extension == "stp")
+        return SolidFileFormat::step;
+    return std::nullopt;
+}
+
+namespace {
+
+// A file of its own next to the target, for the kernel's writers (they write
+// only to a path); removed again when it goes.
+class CKernelOutput {
+public:
+    explicit CKernelOutput(const std::string& target)
+    {
+        const std::size_t slash = target.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        std::vector<char> pattern(folder.begin(), folder.end());
+        const std::string tail = "." + name + ".kernel-XXXXXX";
+        pattern.insert(pattern.end(), tail.begin(), tail.end());
+        pattern.push_back('\0');
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            CFileException::ThrowErrno(target, errno);
+        ::close(fd);
+        m_path = pattern.data();
+    }
+    ~CKernelOutput() { ::unlink(m_path.c_str()); }
+    CKernelOutput(const CKernelOutput&) = delete;
+    CKernelOutput& operator=(const CKernelOutput&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+    std::string Bytes() const
+    {
+        CFile file(m_path, CFile::readOnly);
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(file.Length()));
+        char buffer[1 << 16];
+        while (const std::size_t n = file.Read(buffer, sizeof buffer))
+            bytes.append(buffer, n);
+        return bytes;
+    }
+
+private:
+    std::string m_path;
+};
+
+void AppendUint32(std::string& bytes, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((value >> shift) & 0xFFu);
+}
+
+void AppendFloat(std::string& bytes, float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    AppendUint32(bytes, bits);
+}
+
+}  // namespace
+
+std::string BinaryStl(const SolidMesh& mesh)
+{
+    std::string bytes = "Tavra propeller, binary STL, mm";
+    bytes.resize(80, ' ');
+    AppendUint32(bytes, static_cast<std::uint32_t>(mesh.TriangleCount()));
+    bytes.reserve(84 + 50 * mesh.TriangleCount());
+    const auto vertex = [&](std::uint32_t index, int axis) {
+        return mesh.positions[3 * static_cast<std::size_t>(index) + static_cast<std::size_t>(axis)];
+    };
+    for (std::size_t t = 0; t < mesh.TriangleCount(); ++t) {
+        const std::uint32_t* corner = &mesh.triangles[3 * t];
+        // The normal of the vertices as written (floats), as a reader
+        // computes it; the surface's own would disagree on slivers.
+        double edge[2][3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const double origin = static_cast<double>(vertex(corner[0], axis));
+            edge[0][axis] = static_cast<double>(vertex(corner[1], axis)) - origin;
+            edge[1][axis] = static_cast<double>(vertex(corner[2], axis)) - origin;
+        }
+        double normal[3] = {edge[0][1] * edge[1][2] - edge[0][2] * edge[1][1],
+                            edge[0][2] * edge[1][0] - edge[0][0] * edge[1][2],
+                            edge[0][0] * edge[1][1] - edge[0][1] * edge[1][0]};
+        const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] +
+                                        normal[2] * normal[2]);
+        for (double& n : normal)
+            n = length > 0.0 ? n / length : 0.0;
+        for (double n : normal)
+            AppendFloat(bytes, static_cast<float>(n));
+        for (int k = 0; k < 3; ++k)
+            for (int axis = 0; axis < 3; ++axis)
+                AppendFloat(bytes, vertex(corner[k], axis));
+        bytes += '\0';
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+namespace {
+
+void WriteStep(const CPropellerSolid& solid, const std::string& path)
+{
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    Interface_Static::SetCVal("write.step.unit", "MM");
+    STEPControl_Writer writer;
+    if (writer.Transfer(solid.Shape(), STEPControl_AsIs) != IFSelect_RetDone)
+        throw CSolidModelError("The model could not be put into STEP form.");
+    if (writer.Write(path.c_str()) != IFSelect_RetDone)
+        throw CSolidModelError("The STEP file could not be written from the model.");
+}
+
+}  // namespace
+
+void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
+                    double tolerance)
+{
+    if (!(tolerance > 0.0))
+        throw CSolidModelError("The mesh tolerance must be above 0 mm.");
+    KeepKernelQuiet();
+    std::string bytes;
+    if (format == SolidFileFormat::stl) {
+        bytes = BinaryStl(MeshOfSolid(solid, tolerance));
+    } else {
+        const CKernelOutput output(path);
+        WriteStep(solid, output.Path());
+        bytes = output.Bytes();
+    }
+    WriteFileAtomically(path, bytes);
+}

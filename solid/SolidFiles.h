@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CPropellerSolid;
+struct SolidMesh;
+
+enum class SolidFileFormat {
+    stl,   // binary STL of the tessellation (MeshOfSolid)
+    step,  // STEP AP214, the exact solid
+};
+
+// The format a file name's extension asks for: .stl, or .step / .stp (any
+// case); empty for any other.
+std::optional<SolidFileFormat> SolidFileFormatFor(std::string_view path);
+
+// Writes the solid to path atomically (the old file, if any, stays whole
+// until the new one is complete). tolerance (mm) is the STL's; STEP holds the
+// exact surfaces. Throws CSolidModelError when the kernel cannot write the
+// model and CFileException when the file cannot be written.
+void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
+                    double tolerance);
+
+// The mesh as a binary STL: an 80-byte header, the triangle count, then
+// each triangle's unit normal and corners as little-endian floats. The
+// normal is that of the corners as written, so that a reader that checks it
+// against them finds it right even on the thinnest triangle.
+std::string BinaryStl(const SolidMesh& mesh);

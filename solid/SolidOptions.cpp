@@ -1,0 +1,34 @@
+#include "solid/SolidOptions.h"
+
+HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter)
+{
+    HubSize hub;
+    hub.diameter = options.hubDiameter.value_or(0.15 * propellerDiameter);
+    hub.thickness = options.hubThickness.value_or(0.08 * propellerDiameter);
+    hub.shaft = options.shaftDiameter.value_or(0.03 * propellerDiameter);
+    return hub;
+}
+
+ThicknessTaper ThicknessOf(const SolidOptions& options)
+{
+    if (options.thickness)
+        return *options.thickness;
+    if (const auto* naca = std::get_if<NacaFourDigit>(&options.section)) {
+        const double root = naca->thickness / 100.0;
+        return {root, root * 2.0 / 3.0};
+    }
+    return {};
+}
+
+std::string SectionTitle(const BladeSectionShape& section)
+{
+    if (const auto* naca = std::get_if<NacaFourDigit>(&section)) {
+        std::string digits = "NACA ";
+        digits += static_cast<char>('0' + naca->camber);
+        digits += static_cast<char>('0' + naca->position);
+        digits += static_cast<char>('0' + naca->thickness / 10);
+        digits += static_cast<char>('0' + naca->thickness % 10);
+        return digits;
+    }
+    return std::get<SectionCoordinates>(section).name;
+}

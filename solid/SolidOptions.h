@@ -1,0 +1,58 @@
+#pragma once
+
+#include "drawing/BladeTemplate.h"
+#include "solid/NacaSection.h"
+#include "solid/SeligFile.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+// Right-hand: clockwise as seen from behind a tractor propeller (its
+// rotation points along the flight direction); left-hand the mirror image.
+enum class BladeRotation { right, left };
+
+// Thickness ratio of the sections at the hub and at the tip, in chords;
+// linear in the radius between them.
+struct ThicknessTaper {
+    double root = 0.12;
+    double tip = 0.08;
+};
+
+using BladeSectionShape = std::variant<NacaFourDigit, SectionCoordinates>;
+
+// How the solid is made around the blade. Sizes in mm; an empty size takes
+// its default from the propeller's diameter (HubSizeFor).
+struct SolidOptions {
+    BladeSectionShape section = NacaFourDigit{};
+    // NACA sections only (a coordinates file keeps its own thickness). Empty:
+    // the section's XX at the hub to two thirds of it at the tip, so 12 % to
+    // 8 % for NACA 4412.
+    std::optional<ThicknessTaper> thickness;
+    std::optional<double> hubDiameter;
+    std::optional<double> hubThickness;
+    std::optional<double> shaftDiameter;
+    BladeRotation rotation = BladeRotation::right;
+    // The chord point the sections are stacked on, as the blade template's
+    // reference line: the part of the chord ahead of it.
+    double chordFractionAhead = BladeTemplateOptions{}.chordFractionAhead;
+};
+
+// The STL's largest distance from the true surface, mm.
+inline constexpr double kDefaultMeshTolerance = 0.1;
+
+struct HubSize {
+    double diameter = 0.0;   // mm
+    double thickness = 0.0;  // mm, along the axis
+    double shaft = 0.0;      // mm, diameter of the hole
+};
+
+// The hub of the options on a propeller of the given diameter (mm): each size
+// not given is 15 % (hub), 8 % (thickness) and 3 % (shaft hole) of it.
+HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter);
+
+// The thickness ratios of the options' sections.
+ThicknessTaper ThicknessOf(const SolidOptions& options);
+
+// "NACA 4412", or the name line of the coordinates file.
+std::string SectionTitle(const BladeSectionShape& section);

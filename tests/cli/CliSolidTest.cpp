@@ -1,0 +1,111 @@
+// tavra-cli solid: the default case to STL and STEP, the options, and the
+// refusals (exit status 2 naming the option, 1 naming the file or the reason
+// the model cannot be made, the old file then kept whole).
+#include "tests/cli/CliFixture.h"
+
+#include "tests/support/AdmeshReport.h"
+
+#include <filesystem>
+
+using testing::HasSubstr;
+
+namespace {
+
+using SolidCli = CliTest;
+
+TEST_F(SolidCli, WritesTheDefaultCaseAsCleanStlAndAsStep)
+{
+    const CliOutcome stl = Run({"solid", "-o", "prop.stl"});
+    ASSERT_EQ(stl.exitStatus, 0) << stl.err;
+    EXPECT_EQ(stl.out, "");
+    EXPECT_EQ(stl.err, "");
+    EXPECT_EQ(AdmeshFaults(AdmeshReport(dir.File("prop.stl"))), "");
+
+    const CliOutcome step = Run({"solid", "-o", "prop.step"});
+    ASSERT_EQ(step.exitStatus, 0) << step.err;
+    EXPECT_EQ(step.out, "");  // the kernel's statistics stay off the standard output
+    EXPECT_EQ(ReadBytes(dir.File("prop.step")).rfind("ISO-10303-21;", 0), 0u);
+}
+
+TEST_F(SolidCli, TakesEveryOptionOnACaseFile)
+{
+    const std::string casePath = WriteCase("three.tvr", [](CTavrinDoc& d) {
+        d.m_case.m_numBlades = 3;
+    });
+    WriteBytes(dir.File("sym.dat"), "SYM\n1 0.001\n0.5 0.06\n0.1 0.03\n0 0\n0.1 -0.03\n"
+                                    "0.5 -0.06\n1 -0.001\n");
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--section", "naca2412", "--thickness", "14:9", "--rotation",
+                                   "left", "--tolerance", "0.2"},
+          std::vector<std::string>{"--section", "sym.dat", "--hub-diameter", "30",
+                                   "--hub-thickness", "16", "--shaft", "8", "--blade", "design"},
+          std::vector<std::string>{"--blade", "optimum"}}) {
+        std::vector<std::string> arguments{"solid", casePath, "-o", "three.stl"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const CliOutcome outcome = Run(arguments);
+        ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+        EXPECT_EQ(AdmeshFaults(AdmeshReport(dir.File("three.stl"))), "") << options[1];
+    }
+}
+
+struct Refused {
+    std::vector<std::string> options;
+    const char* message;
+};
+
+TEST_F(SolidCli, RefusesOptionsNamingThem)
+{
+    const Refused cases[] = {
+        {{"-o", "prop.obj"}, "-o prop.obj: the file's extension picks the format"},
+        {{"-o", "p.stl", "--blade", "best"}, "--blade best: the blade is design or optimum."},
+        {{"-o", "p.stl", "--rotation", "up"}, "--rotation up: expected right or left."},
+        {{"-o", "p.stl", "--section", "naca44"}, "--section naca44: expected naca and four"},
+        {{"-o", "p.stl", "--thickness", "12"}, "--thickness 12: expected ROOT:TIP"},
+        {{"-o", "p.stl", "--thickness", "12:60"}, "at most 50 percent"},
+        {{"-o", "p.stl", "--tolerance", "0"}, "--tolerance 0: Please enter a number above 0."},
+        {{"-o", "p.stl", "--tolerance", "9"}, "--tolerance 9: Please enter a number between"},
+        {{"-o", "p.stl", "--shaft", "nan"}, "--shaft nan: Please enter a number."},
+        {{"-o", "p.stl", "--hub-diameter", "25.0000000000000000000000000000xyz"},
+         "Please enter at most 31 characters."},
+    };
+    for (const Refused& c : cases) {
+        std::vector<std::string> arguments{"solid"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliOutcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitStatus, 2) << c.message;
+        EXPECT_THAT(outcome.err, HasSubstr("tavra-cli solid: ")) << c.message;
+        EXPECT_THAT(outcome.err, HasSubstr(c.message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("p.stl")));
+    EXPECT_EQ(Run({"solid"}).exitStatus, 2);  // -o is required
+}
+
+TEST_F(SolidCli, KeepsTheOldFileWhenTheModelCannotBeMade)
+{
+    WriteBytes(dir.File("prop.stl"), "the old model");
+    WriteBytes(dir.File("bad.dat"), "BAD\n1 0\n0.5 0.1\nzero zero\n");
+    const CliOutcome hub = Run({"solid", "-o", "prop.stl", "--hub-diameter", "200"});
+    EXPECT_EQ(hub.exitStatus, 1);
+    EXPECT_EQ(hub.err, "tavra-cli solid: cannot make the solid model: The hub (200 mm) must be "
+                       "smaller than the propeller's diameter (170 mm).\n");
+    const CliOutcome section = Run({"solid", "-o", "prop.stl", "--section", "bad.dat"});
+    EXPECT_EQ(section.exitStatus, 1);
+    EXPECT_EQ(section.err, "tavra-cli solid: cannot read the section: bad.dat line 4: expected "
+                           "two numbers, x and y, not \"zero zero\".\n");
+    const CliOutcome missing = Run({"solid", "nowhere.tvr", "-o", "prop.stl"});
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_THAT(missing.err, HasSubstr("cannot open nowhere.tvr"));
+    EXPECT_EQ(ReadBytes(dir.File("prop.stl")), "the old model");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+TEST_F(SolidCli, NamesAFolderItCannotWriteIn)
+{
+    const CliOutcome outcome = Run({"solid", "-o", "missing/prop.step"});
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_THAT(outcome.err, HasSubstr("tavra-cli solid: cannot write missing/prop.step: "));
+}
+
+}  // namespace
