@@ -2,13 +2,13 @@
 
 #include "analysis/OperatingPoint.h"
 #include "analysis/TabulatedSection.h"
+#include "numerics/Constants.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
 
 std::string Stations(std::size_t count)
 {

@@ -1,6 +1,7 @@
 #include "analysis/ImportedPropeller.h"
 
 #include "atmosphere/Atmosphere.h"
+#include "numerics/Constants.h"
 
 #include <fmt/format.h>
 
@@ -8,21 +9,17 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
-constexpr double kCelsiusToKelvin = 273.15;
-}  // namespace
-
 void SetAir(AnalysedPropeller& p, const AnalysisAir& air)
 {
     if (!std::isfinite(air.pressureAltitudeKm) || !std::isfinite(air.temperatureC) ||
-        !std::isfinite(air.humidityPercent) || !(air.temperatureC + kCelsiusToKelvin > 0.0))
+        !std::isfinite(air.humidityPercent) || !(air.temperatureC + kZeroCelsiusInKelvin > 0.0))
         throw std::invalid_argument(fmt::format(
             "Air at a pressure altitude of {} km, {} degrees C and {} % humidity cannot be "
             "analysed.",
             air.pressureAltitudeKm, air.temperatureC, air.humidityPercent));
     CAtmosphere atmosphere;
     AtmosphereResults results;
-    atmosphere.ComputeCaseAir(air.pressureAltitudeKm, air.temperatureC + kCelsiusToKelvin,
+    atmosphere.ComputeCaseAir(air.pressureAltitudeKm, air.temperatureC + kZeroCelsiusInKelvin,
                               air.humidityPercent, results);
     p.density = atmosphere.MoistAirDensity();
     p.speedOfSound = results.speedOfSound;

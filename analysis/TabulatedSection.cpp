@@ -1,5 +1,7 @@
 #include "analysis/TabulatedSection.h"
 
+#include "numerics/Constants.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,10 +10,7 @@
 #include <stdexcept>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kHalfPi = kPi * 0.5;
-constexpr double kRadiansPerDegree = kPi / 180.0;
 constexpr std::size_t kGridNodes = static_cast<std::size_t>(360.0 / kPolarGridStepDeg) + 1;
 constexpr double kNodesPerRadian = 1.0 / (kPolarGridStepDeg * kRadiansPerDegree);
 

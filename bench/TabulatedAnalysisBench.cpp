@@ -1,5 +1,6 @@
 #include "analysis/ImportedPropeller.h"
 #include "analysis/OperatingPoint.h"
+#include "numerics/Constants.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +8,6 @@
 #include <vector>
 
 namespace {
-constexpr double kDegree = 3.141592653589793 / 180.0;
 
 // Ten polars of one cambered section from Re 30,000 to 500,000, every half
 // degree from -15 to 15 degrees, as XFOIL gives them: lift and drag improve

@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "input/InputFields.h"
+#include "numerics/Constants.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr std::string_view kNotFlyable = "This case cannot be flown as designed: ";
 
 // The thrust loading the disc carries at this speed ratio with an ideal

@@ -1,5 +1,6 @@
 #include "analysis/ImportedPropeller.h"
 #include "analysis/OperatingPoint.h"
+#include "numerics/Constants.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegree = kPi / 180.0;
 
 Polar SectionPolar(double reynolds, double liftScale)

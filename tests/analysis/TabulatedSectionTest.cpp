@@ -1,5 +1,7 @@
 #include "analysis/TabulatedSection.h"
 
+#include "numerics/Constants.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180.0;
 
 // A cambered section's polar: lift 0.1 per degree above -4 degrees, drag

@@ -17,9 +17,8 @@ namespace {
 std::vector<std::string> PolarFiles(const fs::path& dir)
 {
     std::vector<std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir / "polars/naca4412_Ncrit=6"))
-        files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
+    for (const fs::path& file : SortedFilesIn(dir / "polars/naca4412_Ncrit=6"))
+        files.push_back(file.string());
     return files;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/ValidationDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -18,4 +19,13 @@ std::optional<std::filesystem::path> ValidationDir()
         if (std::filesystem::is_directory(folder, error))
             return folder.lexically_normal();
     return std::nullopt;
+}
+
+std::vector<std::filesystem::path> SortedFilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }

@@ -16,13 +16,13 @@ CChildFrame::CChildFrame(CChildView* view, CDocManager& docManager, QWidget* par
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view->Widget());
     setWindowIcon(DocumentIcon());
-    // The window menu's own Close keys (Ctrl+F4, Ctrl+W) would make the main
-    // window's Ctrl+F4 ambiguous, and then neither closes: the command table
-    // has the key.
+    // The window menu's own Ctrl+F4 would make the main window's ambiguous,
+    // and then neither closes: the command table has the key.
+    const QKeySequence closeKey(QStringLiteral("Ctrl+F4"));
     if (QMenu* menu = systemMenu())
         for (QAction* action : menu->actions())
-            if (action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+F4"))))
-                action->setShortcuts({});
+            if (QList<QKeySequence> keys = action->shortcuts(); keys.removeAll(closeKey) > 0)
+                action->setShortcuts(keys);
 }
 
 CChildFrame::~CChildFrame()
