@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/PolarPhysics.h"
 #include "analysis/SectionModel.h"
 #include "analysis/TabulatedSection.h"
 #include "propeller/StationSweep.h"
@@ -33,6 +34,7 @@ struct AnalysedPropeller {
     // Sections from polars instead of `section`; shared, since it is large and
     // never changes once built.
     std::shared_ptr<const TabulatedSection> polars;
+    PolarPhysics physics;                // with polars only
     double kinematicViscosity = 0.0;     // m^2/s; with polars, for each station's Reynolds number
     // Prandtl's loss at the hub as well as at the tip. With it the first
     // section may lie at the hub radius, where it carries no load.

@@ -38,6 +38,7 @@ struct Section {
     double tipExponent;      // B (R - r) / (2 r); Prandtl's exponent is this over |sin phi|
     double hubExponent;      // B (r - r_hub) / (2 r_hub), likewise, where hub loss applies
     bool hubLoss;
+    bool dragInInduction = true;   // induction from lift and drag, else from lift alone
 };
 
 // The section's coefficients and loads at one inflow angle.
@@ -47,6 +48,8 @@ struct AtInflow {
     SectionCoefficients coefficients;
     double normal;      // along the axis, thrust positive
     double tangential;  // in the plane of rotation, torque positive
+    double inducingNormal;      // the part of each that induces flow: all of it,
+    double inducingTangential;  // or the lift's alone
     double tipLoss;     // F, Prandtl's tip loss times his hub loss where that applies
 };
 
@@ -61,6 +64,13 @@ AtInflow Evaluate(const Section<Polar>& s, double phi)
     const double cd = e.coefficients.drag;
     e.normal = cl * e.cosPhi - cd * e.sinPhi;
     e.tangential = cl * e.sinPhi + cd * e.cosPhi;
+    if (s.dragInInduction) {
+        e.inducingNormal = e.normal;
+        e.inducingTangential = e.tangential;
+    } else {
+        e.inducingNormal = cl * e.cosPhi;
+        e.inducingTangential = cl * e.sinPhi;
+    }
     const double absSin = std::fabs(e.sinPhi);
     // Flow in the plane of rotation: no tip loss (the limit of F as phi -> 0).
     e.tipLoss = absSin == 0.0 ? 1.0 : std::acos(std::exp(-(s.tipExponent / absSin))) * kTwoOverPi;
@@ -99,11 +109,11 @@ double FlightResidual(const Section<Polar>& s, const AtInflow& e)
     const double perAnnulus = s.solidity / (4.0 * F * sn);  // kappa = perAnnulus cn / sin(phi)
     double axial;  // sin(phi) / (1 + a)
     // Windmilling beyond kappa = -2/3 (a = -0.4): -solidity cn > (8/3) F sin^2(phi).
-    if (-s.solidity * e.normal > 8.0 / 3.0 * F * sn * sn)
-        axial = sn / (1.0 - WakeInduction(-s.solidity * e.normal / (4.0 * sn * sn), F));
+    if (-s.solidity * e.inducingNormal > 8.0 / 3.0 * F * sn * sn)
+        axial = sn / (1.0 - WakeInduction(-s.solidity * e.inducingNormal / (4.0 * sn * sn), F));
     else
-        axial = sn - perAnnulus * e.normal;
-    return axial - s.advance * (e.cosPhi + perAnnulus * e.tangential);
+        axial = sn - perAnnulus * e.inducingNormal;
+    return axial - s.advance * (e.cosPhi + perAnnulus * e.inducingTangential);
 }
 
 // At rest, for phi in [-pi/2, pi/2]: an annulus's momentum thrust
@@ -111,7 +121,7 @@ double FlightResidual(const Section<Polar>& s, const AtInflow& e)
 template <class Polar>
 double StaticResidual(const Section<Polar>& s, const AtInflow& e)
 {
-    return 4.0 * e.tipLoss * e.sinPhi * std::fabs(e.sinPhi) - s.solidity * e.normal;
+    return 4.0 * e.tipLoss * e.sinPhi * std::fabs(e.sinPhi) - s.solidity * e.inducingNormal;
 }
 
 // A residual that keeps its last few evaluations, so that the state at the
@@ -374,7 +384,8 @@ double ResultantSpeed(const Section<Polar>& s, const AtInflow& e, double U)
 {
     const double absSin = std::fabs(e.sinPhi);
     return absSin == 0.0 ? U
-                         : U / (e.cosPhi + s.solidity * e.tangential / (4.0 * e.tipLoss * absSin));
+                         : U / (e.cosPhi + s.solidity * e.inducingTangential /
+                                               (4.0 * e.tipLoss * absSin));
 }
 
 // The Reynolds number follows the resultant speed, which follows the solution:
@@ -454,18 +465,27 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
         const double beta = M < 1.0 ? std::sqrt(1.0 - M * M) : std::sqrt(M * M - 1.0);
         const Section<SectionAtCompressibility> s{
             SectionAtCompressibility(p.section, std::max(beta, kMinCompressibility)),
-            section.bladeAngle, V / U, solidity, tipExponent, hubExponent, p.hubLoss};
+            section.bladeAngle, V / U, solidity, tipExponent, hubExponent, p.hubLoss, true};
         Report(flow, s, SolveSection(s, V, guess), p, section, U);
         return flow;
     }
 
+    const double tipSpeed = tipRadius * angularSpeed;
+    const SectionRotation rotation{p.physics.stallDelay, section.chord / r, r / tipRadius,
+                                   tipSpeed / std::sqrt(V * V + tipSpeed * tipSpeed)};
     double reynolds = section.chord * helixSpeed / p.kinematicViscosity;
     if (guess && guess->speedRatio > 0.0)
         reynolds *= guess->speedRatio;
     for (int pass = 1;; ++pass) {
-        const Section<TabulatedSectionAt> s{TabulatedSectionAt(*p.polars, reynolds, M, section.chord / r),
-                                            section.bladeAngle, V / U, solidity,
-                                            tipExponent, hubExponent, p.hubLoss};
+        const Section<TabulatedSectionAt> s{
+            TabulatedSectionAt(*p.polars, reynolds, M, rotation, p.physics.belowPolars),
+            section.bladeAngle,
+            V / U,
+            solidity,
+            tipExponent,
+            hubExponent,
+            p.hubLoss,
+            p.physics.dragInInduction};
         const SolvedSection solved = SolveSection(s, V, guess);
         const double W = ResultantSpeed(s, solved.state, U);
         const double next = section.chord * W / p.kinematicViscosity;

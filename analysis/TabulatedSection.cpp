@@ -181,8 +181,20 @@ std::span<const TabulatedSection::Node> TabulatedSection::Grid(std::size_t i) co
     return {m_nodes.data() + i * kGridNodes, kGridNodes};
 }
 
+namespace {
+// Du and Selig's factor for an exponent e of c/r: the lift's with
+// e = R / (Lambda r), the drag's with half that.
+double DuSeligFactor(double chordOverRadius, double exponent)
+{
+    const double q = std::pow(chordOverRadius, exponent);
+    const double f = (1.6 * chordOverRadius / 0.1267 * (1.0 - q) / (1.0 + q) - 1.0) / kTwoPi;
+    return std::clamp(f, 0.0, 1.0);
+}
+}  // namespace
+
 TabulatedSectionAt::TabulatedSectionAt(const TabulatedSection& section, double reynolds,
-                                       double mach, double chordOverRadius)
+                                       double mach, const SectionRotation& rotation,
+                                       ReynoldsBelowPolars below)
 {
     const std::size_t count = section.PolarCount();
     const double logRe = std::log(reynolds);
@@ -209,9 +221,26 @@ TabulatedSectionAt::TabulatedSectionAt(const TabulatedSection& section, double r
     m_dragHigh = weight;
     m_liftLow = m_dragLow * (section.PolarBeta(low) / beta);
     m_liftHigh = m_dragHigh * (section.PolarBeta(high) / beta);
+    if (m_range == ReynoldsRange::Below && below == ReynoldsBelowPolars::LaminarDrag &&
+        reynolds > 0.0)
+        m_dragLow *= std::sqrt(section.MinReynolds() / reynolds);
 
-    m_delay = std::min(1.0, 3.0 * chordOverRadius * chordOverRadius);
-    if (m_delay > 0.0) {
+    const double cr = rotation.chordOverRadius;
+    switch (rotation.model) {
+    case StallDelayModel::None:
+        break;
+    case StallDelayModel::Snel:
+        m_delay = std::min(1.0, 3.0 * cr * cr);
+        break;
+    case StallDelayModel::DuSelig:
+        if (cr > 0.0 && rotation.tipSpeedRatio > 0.0 && rotation.radiusOverTip > 0.0) {
+            const double exponent = 1.0 / (rotation.tipSpeedRatio * rotation.radiusOverTip);
+            m_delay = DuSeligFactor(cr, exponent);
+            m_dragDelay = DuSeligFactor(cr, exponent * 0.5);
+        }
+        break;
+    }
+    if (m_delay > 0.0 || m_dragDelay > 0.0) {
         m_zeroLift = m_dragLow * section.ZeroLiftAngle(low) + m_dragHigh * section.ZeroLiftAngle(high);
         m_inviscidSlope = kTwoPi * (m_liftLow + m_liftHigh);
         m_lastAngle = std::min(section.LastAngle(low), section.LastAngle(high));
@@ -219,6 +248,7 @@ TabulatedSectionAt::TabulatedSectionAt(const TabulatedSection& section, double r
         m_gainAtLast = m_lastAngle > m_zeroLift
                            ? m_delay * std::max(0.0, inviscid - Tabulated(m_lastAngle).lift)
                            : 0.0;
+        m_zeroLiftDrag = Tabulated(m_zeroLift).drag;
     }
 }
 
@@ -228,11 +258,15 @@ SectionCoefficients TabulatedSectionAt::At(double angleOfAttack) const
     if (!(angle >= -kPi && angle <= kPi))
         angle = std::remainder(angle, kTwoPi);
     SectionCoefficients c = Tabulated(angle);
-    if (m_delay > 0.0 && angle > m_zeroLift && angle < kHalfPi) {
+    if ((m_delay > 0.0 || m_dragDelay > 0.0) && angle > m_zeroLift && angle < kHalfPi) {
+        const double fade =
+            angle <= m_lastAngle ? 1.0 : (kHalfPi - angle) / (kHalfPi - m_lastAngle);
         if (angle <= m_lastAngle)
             c.lift += m_delay * std::max(0.0, m_inviscidSlope * (angle - m_zeroLift) - c.lift);
         else
-            c.lift += m_gainAtLast * ((kHalfPi - angle) / (kHalfPi - m_lastAngle));
+            c.lift += m_gainAtLast * fade;
+        if (m_dragDelay > 0.0)
+            c.drag -= m_dragDelay * fade * std::max(0.0, c.drag - m_zeroLiftDrag);
     }
     return c;
 }

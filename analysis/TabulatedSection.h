@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/PolarPhysics.h"
 #include "analysis/SectionModel.h"
 #include "bladefiles/Polar.h"
 
@@ -23,13 +24,20 @@
 //   kMaxCorrectedMach at most (the tip Mach number warns beyond it). The
 //   factor applies to the lift all round the turn, so the lift stays
 //   continuous; drag is taken as tabulated.
-// - on a rotating blade, Snel's stall delay: where the lift falls below the
-//   inviscid 2 pi (a - a0) (a0 the polar's zero-lift angle) between a0 and
-//   the polar's last angle, it gains 3 (c/r)^2 (at most all) of the
-//   difference, as the centrifugal and Coriolis forces keep the separated
-//   boundary layer of an inboard section thin; beyond the last angle the gain
-//   there falls linearly to none at 90 degrees, where a plate broadside has
-//   no lift to gain. Negative lift is taken as tabulated.
+// - on a rotating blade, a stall delay (PolarPhysics.h): where the lift falls
+//   below the inviscid 2 pi (a - a0) (a0 the polar's zero-lift angle) between
+//   a0 and the polar's last angle, it gains a fraction f_l of the difference,
+//   as the centrifugal and Coriolis forces keep the separated boundary layer
+//   of an inboard section thin: Snel's f_l = 3 (c/r)^2, or Du and Selig's
+//   f_l = (1.6 (c/r) / 0.1267 (1 - q) / (1 + q) - 1) / (2 pi),
+//   q = (c/r)^(R / (Lambda r)), Lambda = omega R / sqrt(V^2 + (omega R)^2),
+//   with their drag reduction f_d (Cd - Cd0), f_d the same with q =
+//   (c/r)^(R / (2 Lambda r)) and Cd0 the drag at a0; each factor held within
+//   [0, 1]. Beyond the last angle the gain there falls linearly to none at
+//   90 degrees, where a plate broadside has no lift to gain. Negative lift is
+//   taken as tabulated.
+// - below the lowest polar's Reynolds number, that polar, or with
+//   ReynoldsBelowPolars::LaminarDrag its drag scaled by (Re / Re_lowest)^-0.5.
 // Each polar is resampled once onto a grid of kPolarGridStepDeg from -180 to
 // 180 degrees (exact for polars tabulated at multiples of that step), so an
 // evaluation is two look-ups.
@@ -77,14 +85,22 @@ private:
 // Where a Reynolds number lies against the polars' range.
 enum class ReynoldsRange { Inside, Below, Above };
 
+// Where a section turns on its blade, for the stall delay.
+struct SectionRotation {
+    StallDelayModel model = StallDelayModel::None;  // None: not rotating
+    double chordOverRadius = 0.0;  // c / r
+    double radiusOverTip = 1.0;    // r / R
+    double tipSpeedRatio = 1.0;    // Lambda = omega R / sqrt(V^2 + (omega R)^2)
+};
+
 // The section at one Reynolds number and Mach number: the two neighbouring
 // polars and their weights (Mach factor included) worked out once, since the
-// inflow solver evaluates it many times. chordOverRadius (c/r of the station,
-// 0 for no rotation) sets the stall delay.
+// inflow solver evaluates it many times.
 class TabulatedSectionAt {
 public:
     TabulatedSectionAt(const TabulatedSection& section, double reynolds, double mach,
-                       double chordOverRadius = 0.0);
+                       const SectionRotation& rotation = {},
+                       ReynoldsBelowPolars below = ReynoldsBelowPolars::Clamped);
     // Angle of attack in rad, any value (taken modulo a full turn).
     SectionCoefficients At(double angleOfAttack) const;
     ReynoldsRange Range() const { return m_range; }
@@ -99,7 +115,9 @@ private:
     double m_dragLow;
     double m_dragHigh;
     ReynoldsRange m_range;
-    double m_delay = 0.0;        // Snel's 3 (c/r)^2, at most 1
+    double m_delay = 0.0;        // f_l, the share of the lacking lift gained
+    double m_dragDelay = 0.0;    // f_d, the share of the drag above m_zeroLiftDrag shed
+    double m_zeroLiftDrag = 0.0;
     double m_zeroLift = 0.0;     // rad, of the two polars weighted
     double m_inviscidSlope = 0.0;  // 2 pi per rad, Mach factor included
     double m_lastAngle = 0.0;    // rad, the smaller of the two polars' last angles

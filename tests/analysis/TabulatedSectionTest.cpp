@@ -69,6 +69,20 @@ TEST(TabulatedSection, TakesThePolarsAsTabulatedAndInterpolatesInLogReynolds)
     EXPECT_EQ(above.Range(), ReynoldsRange::Above);
     EXPECT_NEAR(below.At(6.0 * kDegree).lift, 1.0, 1e-12);
     EXPECT_NEAR(above.At(6.0 * kDegree).lift, 1.2, 1e-12);
+
+    // Below the range with the laminar drag: the lowest polar's lift, its
+    // drag x (Re / Re_lowest)^-0.5 at every angle, stall and beyond included;
+    // within and above the range no change.
+    const auto laminar = [&](double re) {
+        return TabulatedSectionAt(section, re, 0.0, {}, ReynoldsBelowPolars::LaminarDrag);
+    };
+    for (const double deg : {-20.0, 0.0, 6.0, 40.0, 150.0}) {
+        const double angle = deg * kDegree;
+        EXPECT_EQ(laminar(12.5e3).At(angle).lift, below.At(angle).lift) << deg;
+        EXPECT_NEAR(laminar(12.5e3).At(angle).drag, 2.0 * below.At(angle).drag, 1e-12) << deg;
+        EXPECT_EQ(laminar(50e3).At(angle).drag, low.At(angle).drag) << deg;
+        EXPECT_EQ(laminar(1e6).At(angle).drag, above.At(angle).drag) << deg;
+    }
 }
 
 // Beyond the table: Viterna-Corrigan from each end to +-90 degrees, a flat
@@ -140,8 +154,10 @@ TEST(TabulatedSection, StallDelayLiftsTheStalledSectionTowardTheInviscidLine)
     const std::vector<Polar> polars = {stalled};
     const TabulatedSection section(polars, 6.0);
     const TabulatedSectionAt still(section, 100e3, 0.0);
-    const TabulatedSectionAt inboard(section, 100e3, 0.0, 0.2);  // share 0.12
-    const TabulatedSectionAt hub(section, 100e3, 0.0, 0.8);      // share capped at 1
+    const TabulatedSectionAt inboard(section, 100e3, 0.0,
+                                     {StallDelayModel::Snel, 0.2});  // share 0.12
+    const TabulatedSectionAt hub(section, 100e3, 0.0,
+                                 {StallDelayModel::Snel, 0.8});  // share capped at 1
     const double inviscid12 = 2.0 * kPi * 16.0 * kDegree;       // zero lift at -4 degrees
 
     EXPECT_NEAR(inboard.At(12.0 * kDegree).lift, 1.0 + 0.12 * (inviscid12 - 1.0), 1e-12);
@@ -168,6 +184,41 @@ TEST(TabulatedSection, StallDelayLiftsTheStalledSectionTowardTheInviscidLine)
             previous = c;
         }
     }
+}
+
+// Du and Selig's stall delay: its lift factor from c/r, r/R and the tip's
+// speed ratio, its drag factor likewise with half the exponent, shedding that
+// share of the drag above the zero-lift drag; none where c/r is small.
+TEST(TabulatedSection, DuSeligStallDelayGainsLiftAndShedsDragInboard)
+{
+    Polar stalled = SectionPolar(100e3);
+    for (PolarRow& row : stalled.rows)
+        row.lift = std::min(row.lift, 1.0);
+    const std::vector<Polar> polars = {stalled};
+    const TabulatedSection section(polars, 6.0);
+    const TabulatedSectionAt still(section, 100e3, 0.0);
+    // c/r 0.3 at a fifth of the radius, at rest (Lambda 1): exponents 5 and 2.5.
+    const TabulatedSectionAt inboard(section, 100e3, 0.0,
+                                     {StallDelayModel::DuSelig, 0.3, 0.2, 1.0});
+    const auto factor = [](double exponent) {
+        const double q = std::pow(0.3, exponent);
+        return (1.6 * 0.3 / 0.1267 * (1.0 - q) / (1.0 + q) - 1.0) / (2.0 * kPi);
+    };
+    const double fl = factor(5.0);
+    const double fd = factor(2.5);
+    EXPECT_NEAR(fl, 0.4409, 1e-4);  // by hand: (3.788 x 0.99515 - 1) / 2 pi
+    EXPECT_NEAR(fd, 0.3871, 1e-4);  // (3.788 x 0.9061 - 1) / 2 pi
+    const double angle = 12.0 * kDegree;
+    const double inviscid = 2.0 * kPi * 16.0 * kDegree;
+    EXPECT_NEAR(inboard.At(angle).lift, 1.0 + fl * (inviscid - 1.0), 1e-12);
+    const double zeroLiftDrag = still.At(-4.0 * kDegree).drag;
+    EXPECT_NEAR(inboard.At(angle).drag,
+                still.At(angle).drag - fd * (still.At(angle).drag - zeroLiftDrag), 1e-12);
+    EXPECT_EQ(inboard.At(-8.0 * kDegree).drag, still.At(-8.0 * kDegree).drag);
+    // Outboard (c/r 0.05 at the tip): the factors are negative, held at none.
+    const TabulatedSectionAt tip(section, 100e3, 0.0, {StallDelayModel::DuSelig, 0.05, 1.0, 0.9});
+    EXPECT_EQ(tip.At(angle).lift, still.At(angle).lift);
+    EXPECT_EQ(tip.At(angle).drag, still.At(angle).drag);
 }
 
 TEST(TabulatedSection, RefusesPolarsItCannotUseWithTheReason)

@@ -139,8 +139,8 @@ TEST(WindTunnelValidation, MeanErrorsOfEveryMeasuredPointStayWithinTheirBounds)
         {"10x7 SF, UIUC table", "apc_10x7sf", "apcsf_10x7_geom.txt", 0.254, 0.0290, 0.0248, 0.335},
         {"10x7 SF, PE0", "apc_10x7sf", "10x7SF-PERF.PE0", 0.254, 0.0063, 0.0079, 0.053},
         {"16x8 E, PE0", "apc_16x8e", "16x8E-PERF.PE0", 0.4064, 0.0070, 0.0017, 0.081},
-        {"4.2x4, UIUC table", "apc_4.2x4", "apcff_4.2x4_geom.txt", 0.10668, 0.0133, 0.0193,
-         0.091},
+        {"4.2x4, UIUC table", "apc_4.2x4", "apcff_4.2x4_geom.txt", 0.10668, 0.0150, 0.0110,
+         0.070},
     };
     PointLog log;
     std::printf("| Propeller, geometry | Points (static) | mean abs CT error | mean abs CP error "

@@ -1,0 +1,31 @@
+#pragma once
+
+// The models an analysis with section polars may use beyond the polars
+// themselves, each switchable. The design's analytic section uses none of
+// them: its analysis stays as it always was.
+
+// Lift gained by a rotating section past the start of its 2-D stall, as the
+// centrifugal and Coriolis forces thin the separated boundary layer inboard.
+enum class StallDelayModel {
+    None,
+    // Snel, Houwink and Bosschers (1994): 3 (c/r)^2 of the lift lacking
+    // against 2 pi (a - a0).
+    Snel,
+    // Du and Selig (1998): lift and drag factors from c/r, r/R and the tip's
+    // speed ratio, a = b = d = 1.
+    DuSelig,
+};
+
+// What a section below the lowest polar's Reynolds number takes.
+enum class ReynoldsBelowPolars {
+    Clamped,     // the lowest polar as it is
+    LaminarDrag, // its lift, its drag x (Re / Re_lowest)^-0.5 (laminar skin friction)
+};
+
+struct PolarPhysics {
+    StallDelayModel stallDelay = StallDelayModel::Snel;
+    ReynoldsBelowPolars belowPolars = ReynoldsBelowPolars::LaminarDrag;
+    // Drag in the momentum balance's induction factors (Ning, 2014), not only
+    // in the loads.
+    bool dragInInduction = true;
+};
