@@ -119,6 +119,41 @@ TEST(ImportedPropeller, EveryStationBalancesBladeElementAndMomentumAtItsOwnReyno
     }
 }
 
+// With the induction from the lift alone, momentum balances the lift's share
+// of the loads, while the loads keep the drag.
+TEST(ImportedPropeller, LiftOnlyInductionBalancesMomentumWithTheLiftsShare)
+{
+    AnalysedPropeller p = ImportedPropeller(Blade(), 2, std::nullopt, kPolars);
+    p.physics.dragInInduction = false;
+    for (const auto& [V, n] : {std::pair{0.0, 100.0}, {10.0, 100.0}, {25.0, 120.0}}) {
+        const double omega = kTwoPi * n;
+        for (const BladeSection& section : p.sections) {
+            SCOPED_TRACE(testing::Message() << V << " m/s, " << n << " rev/s, r = " << section.radius);
+            const StationFlow flow = SolveStation(p, section, V, omega);
+            const StationPerformance& s = flow.performance;
+            ASSERT_TRUE(s.converged);
+            if (s.atHub)
+                continue;
+            const double Va = flow.axialVelocity;
+            const double Vt = flow.tangentialVelocity;
+            const double r = section.radius;
+            const double W = std::hypot(Va, Vt);
+            const double perSpan = 0.5 * p.density * W * W * 2.0 * section.chord;
+            const double sinPhi = std::sin(s.inflowAngle);
+            const double cosPhi = std::cos(s.inflowAngle);
+            const double annulus = 4.0 * kPi * r * p.density * s.tipLossFactor;
+            const double scale = perSpan * std::fabs(s.liftCoefficient) + 1e-3;
+            EXPECT_NEAR(perSpan * s.liftCoefficient * cosPhi, annulus * std::fabs(Va) * (Va - V),
+                        1e-6 * scale);
+            EXPECT_NEAR(perSpan * s.liftCoefficient * sinPhi * r,
+                        annulus * r * std::fabs(Va) * (omega * r - Vt), 1e-6 * scale * r);
+            EXPECT_NEAR(s.thrustPerSpan,
+                        perSpan * (s.liftCoefficient * cosPhi - s.dragCoefficient * sinPhi),
+                        1e-9 * scale);
+        }
+    }
+}
+
 // Warnings as data: Reynolds numbers outside the polars, overlapping blades,
 // the tip Mach number, all counted per station.
 TEST(ImportedPropeller, WarnsWhereTheFiguresAreLessSure)
