@@ -43,13 +43,12 @@ namespace {
 // only to a path); removed again when it goes.
 class CKernelOutput {
 public:
-    explicit CKernelOutput(const std::string& target)
+    // folder: where (empty: the working folder); name: what the file is for.
+    CKernelOutput(const std::string& folder, const std::string& name)
     {
-        const std::size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+        const std::string target = folder.empty() ? name : folder + "/" + name;
         std::vector<char> pattern(folder.begin(), folder.end());
-        const std::string tail = "." + name + ".kernel-XXXXXX";
+        const std::string tail = (folder.empty() ? "." : "/.") + name + ".kernel-XXXXXX";
         pattern.insert(pattern.end(), tail.begin(), tail.end());
         pattern.push_back('\0');
         const int fd = ::mkstemp(pattern.data());
@@ -146,19 +145,25 @@ void WriteStep(const CPropellerSolid& solid, const std::string& path)
 
 }  // namespace
 
-void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
-                    double tolerance)
+std::string SolidFileBytes(const CPropellerSolid& solid, SolidFileFormat format, double tolerance,
+                           const std::string& scratchFolder, const std::string& name)
 {
     if (!(tolerance > 0.0))
         throw CSolidModelError("The mesh tolerance must be above 0 mm.");
     KeepKernelQuiet();
-    std::string bytes;
-    if (format == SolidFileFormat::stl) {
-        bytes = BinaryStl(MeshOfSolid(solid, tolerance));
-    } else {
-        const CKernelOutput output(path);
-        WriteStep(solid, output.Path());
-        bytes = output.Bytes();
-    }
-    WriteFileAtomically(path, bytes);
+    if (format == SolidFileFormat::stl)
+        return BinaryStl(MeshOfSolid(solid, tolerance));
+    const CKernelOutput output(scratchFolder, name);
+    WriteStep(solid, output.Path());
+    return output.Bytes();
+}
+
+void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
+                    double tolerance)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    WriteFileAtomically(path, SolidFileBytes(solid, format, tolerance, folder, name));
 }

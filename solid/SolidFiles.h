@@ -23,6 +23,12 @@ std::optional<SolidFileFormat> SolidFileFormatFor(std::string_view path);
 void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
                     double tolerance);
 
+// The file's bytes. The kernel writes STEP only to a file: it writes it to a
+// file of its own in scratchFolder (empty: the working folder), named after
+// name, and removes it again.
+std::string SolidFileBytes(const CPropellerSolid& solid, SolidFileFormat format, double tolerance,
+                           const std::string& scratchFolder, const std::string& name);
+
 // The mesh as a binary STL: an 80-byte header, the triangle count, then
 // each triangle's unit normal and corners as little-endian floats. The
 // normal is that of the corners as written, so that a reader that checks it

@@ -65,14 +65,15 @@ private slots:
                                      "Export Stations (CSV)...", "Export Report (PDF)...",
                                      "Export Blade Template (PDF)...", "Export Blade Template (SVG)...",
                                      "Export Optimum Blade (CSV)...", "Export Optimum Blade Template (PDF)...",
-                                     "Export Optimum Blade Template (SVG)...", "",
+                                     "Export Optimum Blade Template (SVG)...", "Export 3-D &Model...", "",
                                      "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "",
                                      "Recent File", "", "E&xit"};
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&File")), file129);
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&Edit")),
                  (QStringList{"&Undo\tCtrl+Z", "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&View")),
-                 (QStringList{"&Toolbar", "&Status Bar", "&Blade Plots", "&Performance", "&Optimum Blade"}));
+                 (QStringList{"&Toolbar", "&Status Bar", "&Blade Plots", "&Performance", "&Optimum Blade",
+                              "&3-D Model"}));
         QStringList window = AppFixture::ItemTexts(fixture.Popup("&Window"));
         QCOMPARE(window.mid(0, 4), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
         QCOMPARE(window.mid(4), (QStringList{"", "&1 Tavras1"}));  // the open windows follow

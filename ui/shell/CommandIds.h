@@ -54,4 +54,6 @@ enum class CommandId : int {
     FileExportOptimumTemplatePdf = 32813,
     FileExportOptimumTemplateSvg = 32814,
     FileImportPropeller = 32820,  // a propeller from its geometry and polar files
+    ViewModel3d = 32830,          // the 3-D model window
+    FileExportModel3d = 32831,    // the solid model as STL or STEP
 };

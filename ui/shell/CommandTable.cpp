@@ -5,6 +5,8 @@
 #include "ui/exports/ExportCommands.h"
 #include "ui/imported/ImportPropellerDlg.h"
 #include "ui/imported/ImportedPropellerView.h"
+#include "ui/model3d/Model3dView.h"
+#include "ui/model3d/SolidExportDlg.h"
 #include "ui/optimum/OptimumView.h"
 #include "ui/performance/PerformanceView.h"
 #include "ui/report/TavrinView.h"
@@ -149,6 +151,19 @@ const std::vector<Command>& Commands()
          "Write the optimum blade's full-size template to an SVG file", "Export Optimum Blade Template",
          Enabling::WithDocument,
          [](T t) { ExportOptimumTemplateSvg(t.frame.DialogParent(), t.frame.Prompts(), t.frame.Printing(), *t.document); }},
+        {CommandId::ViewModel3d, "&3-D Model", {},
+         "Show the whole propeller as a solid that the mouse turns and zooms", "3-D Model",
+         Enabling::WithDocument,
+         [](T t) { t.frame.OpenWindow(new CModel3dView(*t.document, t.frame.Printing())); }},
+        {CommandId::FileExportModel3d, "Export 3-D &Model...", {},
+         "Write the whole propeller as a solid: STL to print, STEP for CAD", "Export 3-D Model",
+         Enabling::WithDocument,
+         [](T t) {
+             CSolidExportDlg dialog(t.document->m_case.m_diameter * 1000.0, t.frame.DialogParent());
+             if (dialog.exec() == QDialog::Accepted)
+                 if (const std::optional<SolidExportChoice> choice = dialog.Choice())
+                     ExportSolidModel(t.frame.DialogParent(), t.frame.Prompts(), *t.document, *choice);
+         }},
     };
     return table;
 }
@@ -190,7 +205,7 @@ const std::vector<MenuPopup>& DocumentMenu()
           Cmd(CommandId::FileExportStationsCsv), Cmd(CommandId::FileExportReportPdf),
           Cmd(CommandId::FileExportTemplatePdf), Cmd(CommandId::FileExportTemplateSvg),
           Cmd(CommandId::FileExportOptimumCsv), Cmd(CommandId::FileExportOptimumTemplatePdf),
-          Cmd(CommandId::FileExportOptimumTemplateSvg), Sep(),
+          Cmd(CommandId::FileExportOptimumTemplateSvg), Cmd(CommandId::FileExportModel3d), Sep(),
           Cmd(CommandId::FilePrint), Cmd(CommandId::FilePrintPreview), Cmd(CommandId::FilePrintSetup), Sep(),
           Recent(), Sep(), Cmd(CommandId::AppExit)}},
         {"&Edit",
@@ -198,7 +213,7 @@ const std::vector<MenuPopup>& DocumentMenu()
           Cmd(CommandId::EditPaste)}},
         {"&View",
          {Cmd(CommandId::ViewToolbar), Cmd(CommandId::ViewStatusBar), Cmd(CommandId::ViewBladePlots),
-          Cmd(CommandId::ViewPerformance), Cmd(CommandId::ViewOptimumBlade)}},
+          Cmd(CommandId::ViewPerformance), Cmd(CommandId::ViewOptimumBlade), Cmd(CommandId::ViewModel3d)}},
         {res::kWindowMenuTitle,
          {Cmd(CommandId::WindowNew), Cmd(CommandId::WindowCascade), Cmd(CommandId::WindowTileHorz),
           Cmd(CommandId::WindowArrange)}},

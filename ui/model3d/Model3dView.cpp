@@ -1,0 +1,187 @@
+#include "ui/model3d/Model3dView.h"
+
+#include "document/TavrinDoc.h"
+#include "solid/PropellerSolid.h"
+#include "solid/SolidError.h"
+#include "ui/model3d/SolidExport.h"
+#include "ui/printing/PrintService.h"
+#include "ui/printing/TemplatePrinting.h"
+#include "ui/shell/Shell.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <Qt3DCore/QAttribute>
+#include <Qt3DCore/QBuffer>
+#include <Qt3DCore/QEntity>
+#include <Qt3DCore/QGeometry>
+#include <Qt3DCore/QTransform>
+#include <Qt3DExtras/QForwardRenderer>
+#include <Qt3DExtras/QOrbitCameraController>
+#include <Qt3DExtras/QPhongMaterial>
+#include <Qt3DExtras/Qt3DWindow>
+#include <Qt3DRender/QCamera>
+#include <Qt3DRender/QDirectionalLight>
+#include <Qt3DRender/QGeometryRenderer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidget* parent)
+    : QWidget(parent), m_document(&document), m_printing(printing)
+{
+    m_document->AddView(this);
+    setObjectName(QStringLiteral("model3d"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("model3dStatus"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    // Qt 3D needs OpenGL, which the offscreen platform has not.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        m_window = new Qt3DExtras::Qt3DWindow;
+        m_window->defaultFrameGraph()->setClearColor(QColor(236, 240, 244));
+        m_root = new Qt3DCore::QEntity;
+        auto* lightEntity = new Qt3DCore::QEntity(m_root);
+        auto* light = new Qt3DRender::QDirectionalLight(lightEntity);
+        light->setWorldDirection(QVector3D(-0.4f, -0.6f, -1.0f));
+        lightEntity->addComponent(light);
+        auto* controller = new Qt3DExtras::QOrbitCameraController(m_root);
+        controller->setCamera(m_window->camera());
+        controller->setLinearSpeed(400.0f);
+        controller->setLookSpeed(180.0f);
+        m_window->setRootEntity(m_root);
+        QWidget* container = QWidget::createWindowContainer(m_window, this);
+        container->setMinimumSize(200, 150);
+        layout->addWidget(container, 1);
+    } else {
+        layout->addStretch(1);
+    }
+    Rebuild();
+}
+
+CModel3dView::~CModel3dView()
+{
+    DetachFromDocument();
+}
+
+void CModel3dView::DetachFromDocument()
+{
+    if (m_document != nullptr)
+        m_document->RemoveView(this);
+    m_document = nullptr;
+}
+
+CChildView* CModel3dView::NewViewOf(CTavrinDoc& document, CShell& shell) const
+{
+    return new CModel3dView(document, shell.Printing());
+}
+
+void CModel3dView::OnUpdate(CDocumentView*)
+{
+    Rebuild();
+}
+
+void CModel3dView::Rebuild()
+{
+    if (m_document == nullptr)
+        return;
+    ++m_builds;
+    m_problem.clear();
+    try {
+        const CPropellerSolid solid = BuildPropellerSolid(
+            ChosenBlade(*m_document, false), m_document->m_case.m_numBlades, SolidOptions{});
+        m_mesh = MeshOfSolid(solid, kViewTolerance);
+    } catch (const CSolidModelError& error) {
+        m_mesh = {};
+        m_problem = error.what();
+    }
+    m_status->setText(m_problem.empty()
+                          ? tr("The propeller as File > Export 3-D Model makes it with its "
+                               "defaults. Turn it with the left mouse button, zoom with the wheel.")
+                          : QString::fromStdString(m_problem));
+    ShowMesh();
+}
+
+void CModel3dView::ShowMesh()
+{
+    if (m_window == nullptr)
+        return;
+    delete m_model;
+    m_model = nullptr;
+    if (m_mesh.triangles.empty())
+        return;
+    m_model = new Qt3DCore::QEntity(m_root);
+    auto* geometry = new Qt3DCore::QGeometry(m_model);
+    const auto floats = [](const std::vector<float>& values) {
+        return QByteArray(reinterpret_cast<const char*>(values.data()),
+                          static_cast<qsizetype>(values.size() * sizeof(float)));
+    };
+    const auto addVertexAttribute = [&](const QString& name, const std::vector<float>& values) {
+        auto* buffer = new Qt3DCore::QBuffer(geometry);
+        buffer->setData(floats(values));
+        auto* attribute = new Qt3DCore::QAttribute(geometry);
+        attribute->setName(name);
+        attribute->setVertexBaseType(Qt3DCore::QAttribute::Float);
+        attribute->setVertexSize(3);
+        attribute->setAttributeType(Qt3DCore::QAttribute::VertexAttribute);
+        attribute->setBuffer(buffer);
+        attribute->setByteStride(3 * sizeof(float));
+        attribute->setCount(static_cast<uint>(m_mesh.VertexCount()));
+        geometry->addAttribute(attribute);
+    };
+    addVertexAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m_mesh.positions);
+    addVertexAttribute(Qt3DCore::QAttribute::defaultNormalAttributeName(), m_mesh.normals);
+    auto* indexBuffer = new Qt3DCore::QBuffer(geometry);
+    indexBuffer->setData(QByteArray(reinterpret_cast<const char*>(m_mesh.triangles.data()),
+                                    static_cast<qsizetype>(m_mesh.triangles.size() * sizeof(std::uint32_t))));
+    auto* indices = new Qt3DCore::QAttribute(geometry);
+    indices->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
+    indices->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
+    indices->setBuffer(indexBuffer);
+    indices->setCount(static_cast<uint>(m_mesh.triangles.size()));
+    geometry->addAttribute(indices);
+    auto* renderer = new Qt3DRender::QGeometryRenderer(m_model);
+    renderer->setGeometry(geometry);
+    renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+    auto* material = new Qt3DExtras::QPhongMaterial(m_model);
+    material->setDiffuse(QColor(196, 150, 92));
+    material->setAmbient(QColor(90, 70, 45));
+    material->setShininess(20.0f);
+    m_model->addComponent(renderer);
+    m_model->addComponent(material);
+
+    // The camera looks at the propeller from ahead and to one side, the
+    // whole disc in view.
+    float radius = 1.0f;
+    for (std::size_t i = 0; i + 2 < m_mesh.positions.size(); i += 3)
+        radius = std::max(radius, std::hypot(m_mesh.positions[i], m_mesh.positions[i + 1]));
+    Qt3DRender::QCamera* camera = m_window->camera();
+    camera->lens()->setPerspectiveProjection(40.0f, 4.0f / 3.0f, radius * 0.05f, radius * 20.0f);
+    camera->setPosition(QVector3D(radius * 1.2f, -radius * 2.4f, radius * 2.2f));
+    camera->setUpVector(QVector3D(0.0f, 0.0f, 1.0f));
+    camera->setViewCenter(QVector3D(0.0f, 0.0f, 0.0f));
+}
+
+bool CModel3dView::OnFilePrint()
+{
+    if (m_document == nullptr)
+        return false;
+    const CTavrinDoc& document = *m_document;
+    return m_printing.PrintDrawing(
+        window(), [&document](const QPageLayout& layout) { return BuildTemplateForPaper(document, layout); },
+        document.GetTitle());
+}
+
+void CModel3dView::OnFilePrintPreview()
+{
+    if (m_document == nullptr)
+        return;
+    const CTavrinDoc* document = m_document;
+    m_printing.OpenDrawingPreview(
+        window(), [document](const QPageLayout& layout) { return BuildTemplateForPaper(*document, layout); },
+        document->GetTitle() + TitleSuffix());
+}

@@ -1,0 +1,142 @@
+#include "ui/model3d/SolidExportDlg.h"
+
+#include "input/EntryLength.h"
+#include "input/FieldText.h"
+#include "solid/SolidError.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QLineEdit* SizeField(QWidget* parent, const char* name, double shown)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setPlaceholderText(QString::fromStdString(FormatDoubleField(shown)));
+    return field;
+}
+
+// The field's number above 0, or empty for an empty field; the refusal
+// names the field.
+std::optional<double> ReadSize(const QLineEdit* field, const char* label, std::string& refusal,
+                               bool& refused)
+{
+    const std::string text = field->text().trimmed().toStdString();
+    if (text.empty())
+        return std::nullopt;
+    const std::optional<double> value = WhyEntryTooLong(text) ? std::nullopt : ReadDecimalNumber(text);
+    if (!value || !(*value > 0.0) || !std::isfinite(*value)) {
+        if (!refused)
+            refusal = std::string(label) + ": Please enter a number above 0.";
+        refused = true;
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Export 3-D Model"));
+    const HubSize hub = HubSizeFor(SolidOptions{}, propellerDiameter);
+    auto* form = new QFormLayout;
+    m_format = new QComboBox(this);
+    m_format->setObjectName(QStringLiteral("format"));
+    m_format->addItems({tr("STL (to print)"), tr("STEP (to CAD)")});
+    form->addRow(tr("Format"), m_format);
+    m_blade = new QComboBox(this);
+    m_blade->setObjectName(QStringLiteral("blade"));
+    m_blade->addItems({tr("The report's blade"), tr("The optimum blade")});
+    form->addRow(tr("Blade"), m_blade);
+    m_section = new QLineEdit(QStringLiteral("naca4412"), this);
+    m_section->setObjectName(QStringLiteral("section"));
+    auto* browse = new QPushButton(tr("Browse..."), this);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Section Coordinates"), {},
+                                                          tr("Coordinates (*.dat);;All Files (*)"));
+        if (!path.isEmpty())
+            m_section->setText(path);
+    });
+    auto* sectionRow = new QHBoxLayout;
+    sectionRow->addWidget(m_section);
+    sectionRow->addWidget(browse);
+    form->addRow(tr("Section (NACA or .dat)"), sectionRow);
+    m_thicknessRoot = SizeField(this, "thicknessRoot", 12.0);
+    m_thicknessTip = SizeField(this, "thicknessTip", 8.0);
+    form->addRow(tr("Thickness at the hub, %"), m_thicknessRoot);
+    form->addRow(tr("Thickness at the tip, %"), m_thicknessTip);
+    m_hubDiameter = SizeField(this, "hubDiameter", hub.diameter);
+    m_hubThickness = SizeField(this, "hubThickness", hub.thickness);
+    m_shaft = SizeField(this, "shaft", hub.shaft);
+    form->addRow(tr("Hub diameter, mm"), m_hubDiameter);
+    form->addRow(tr("Hub thickness, mm"), m_hubThickness);
+    form->addRow(tr("Shaft hole, mm"), m_shaft);
+    m_rotation = new QComboBox(this);
+    m_rotation->setObjectName(QStringLiteral("rotation"));
+    m_rotation->addItems({tr("Right-hand (clockwise from behind)"), tr("Left-hand")});
+    form->addRow(tr("Rotation"), m_rotation);
+    m_tolerance = SizeField(this, "tolerance", kDefaultMeshTolerance);
+    form->addRow(tr("STL tolerance, mm"), m_tolerance);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("refusal"));
+    m_message->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSolidExportDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_message);
+    layout->addWidget(buttons);
+}
+
+std::optional<SolidExportChoice> CSolidExportDlg::Choice()
+{
+    SolidExportChoice choice;
+    m_refusal.clear();
+    bool refused = false;
+    choice.format = m_format->currentIndex() == 1 ? SolidFileFormat::step : SolidFileFormat::stl;
+    choice.optimumBlade = m_blade->currentIndex() == 1;
+    choice.options.rotation =
+        m_rotation->currentIndex() == 1 ? BladeRotation::left : BladeRotation::right;
+    const std::string section = m_section->text().trimmed().toStdString();
+    if (const std::optional<NacaFourDigit> naca = ParseNacaName(section)) {
+        choice.options.section = *naca;
+    } else {
+        try {
+            choice.options.section = ReadSeligFile(section);
+        } catch (const CSolidModelError& error) {
+            m_refusal = "Section: " + std::string(error.what());
+            refused = true;
+        }
+    }
+    const std::optional<double> root = ReadSize(m_thicknessRoot, "Thickness at the hub", m_refusal, refused);
+    const std::optional<double> tip = ReadSize(m_thicknessTip, "Thickness at the tip", m_refusal, refused);
+    if (root || tip)
+        choice.options.thickness = ThicknessTaper{root.value_or(12.0) / 100.0, tip.value_or(8.0) / 100.0};
+    choice.options.hubDiameter = ReadSize(m_hubDiameter, "Hub diameter", m_refusal, refused);
+    choice.options.hubThickness = ReadSize(m_hubThickness, "Hub thickness", m_refusal, refused);
+    choice.options.shaftDiameter = ReadSize(m_shaft, "Shaft hole", m_refusal, refused);
+    if (const std::optional<double> tolerance = ReadSize(m_tolerance, "STL tolerance", m_refusal, refused))
+        choice.tolerance = *tolerance;
+    m_message->setText(QString::fromStdString(m_refusal));
+    if (refused)
+        return std::nullopt;
+    return choice;
+}
+
+void CSolidExportDlg::accept()
+{
+    if (Choice())
+        QDialog::accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/model3d/SolidExport.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The options of File > Export 3-D Model..., as `tavra-cli solid` takes
+// them: format, blade, section (a NACA name or a coordinates file), the
+// thickness at the hub and at the tip, the hub's sizes, the rotation and the
+// STL's tolerance. An empty size field keeps its default, which it shows
+// greyed. OK stays on the dialog and names the field while one is refused.
+class CSolidExportDlg : public QDialog {
+    Q_OBJECT
+public:
+    CSolidExportDlg(double propellerDiameter, QWidget* parent = nullptr);
+
+    // The choice the fields make; empty, with Refusal() naming the field,
+    // while one is refused.
+    std::optional<SolidExportChoice> Choice();
+    const std::string& Refusal() const { return m_refusal; }
+
+    QComboBox* Format() const { return m_format; }
+    QComboBox* Blade() const { return m_blade; }
+    QLineEdit* Section() const { return m_section; }
+    QLineEdit* ThicknessRoot() const { return m_thicknessRoot; }
+    QLineEdit* ThicknessTip() const { return m_thicknessTip; }
+    QLineEdit* HubDiameter() const { return m_hubDiameter; }
+    QLineEdit* HubThickness() const { return m_hubThickness; }
+    QLineEdit* Shaft() const { return m_shaft; }
+    QComboBox* Rotation() const { return m_rotation; }
+    QLineEdit* Tolerance() const { return m_tolerance; }
+
+    void accept() override;
+
+private:
+    QComboBox* m_format;
+    QComboBox* m_blade;
+    QLineEdit* m_section;
+    QLineEdit* m_thicknessRoot;
+    QLineEdit* m_thicknessTip;
+    QLineEdit* m_hubDiameter;
+    QLineEdit* m_hubThickness;
+    QLineEdit* m_shaft;
+    QComboBox* m_rotation;
+    QLineEdit* m_tolerance;
+    QLabel* m_message;
+    std::string m_refusal;
+};
