@@ -19,6 +19,7 @@ std::string Stations(std::size_t count)
 PointWarnings WarningsOf(const AnalysedPropeller& p, const PerformancePoint& point)
 {
     PointWarnings w;
+    w.belowWithLaminarDrag = p.physics.belowPolars == ReynoldsBelowPolars::LaminarDrag;
     const double B = static_cast<double>(p.numBlades);
     for (std::size_t i = 0; i < point.stations.size(); ++i) {
         const StationPerformance& s = point.stations[i];
@@ -46,8 +47,9 @@ std::vector<std::string> WarningTexts(const PointWarnings& w)
     std::vector<std::string> texts;
     if (w.reynoldsBelow > 0)
         texts.push_back(fmt::format(
-            "Reynolds number below the polars' range at {}: the lowest polar is used there",
-            Stations(w.reynoldsBelow)));
+            "Reynolds number below the polars' range at {}: the lowest polar is used there{}",
+            Stations(w.reynoldsBelow),
+            w.belowWithLaminarDrag ? " with its drag raised as 1/sqrt(Re)" : ""));
     if (w.reynoldsAbove > 0)
         texts.push_back(fmt::format(
             "Reynolds number above the polars' range at {}: the highest polar is used there",

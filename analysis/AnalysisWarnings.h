@@ -11,6 +11,7 @@ struct PerformancePoint;
 struct PointWarnings {
     std::size_t reynoldsBelow = 0;  // stations below the polars' Reynolds numbers
     std::size_t reynoldsAbove = 0;  // stations above them
+    bool belowWithLaminarDrag = false;  // those below take the lowest polar's drag x (Re/Re_lowest)^-0.5
     std::size_t overlapping = 0;    // stations where the blades overlap: B c / (2 pi r) above 1
     double tipMach = 0.0;           // of the tip's helix speed
     bool tipMachBeyondCorrection = false;  // above kMaxCorrectedMach

@@ -165,7 +165,12 @@ TEST(ImportedPropeller, WarnsWhereTheFiguresAreLessSure)
     EXPECT_FALSE(slow.tipMachBeyondCorrection);
     EXPECT_EQ(JoinedWarningTexts(slow),
               "Reynolds number below the polars' range at 6 stations: the lowest polar is used "
+              "there with its drag raised as 1/sqrt(Re)");
+    p.physics.belowPolars = ReynoldsBelowPolars::Clamped;
+    EXPECT_EQ(JoinedWarningTexts(Analyze(p, 0.0, 5.0).warnings),
+              "Reynolds number below the polars' range at 6 stations: the lowest polar is used "
               "there");
+    p.physics = PolarPhysics{};
 
     const PointWarnings fast = Analyze(p, 0.0, 400.0).warnings;
     EXPECT_GT(fast.reynoldsAbove, 0u);
