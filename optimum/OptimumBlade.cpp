@@ -256,7 +256,7 @@ void UseBestLiftToDrag(StationConstants& s, const TabulatedSection& section,
         from = std::max(from, polar.rows.front().alphaDeg);
         to = std::min(to, polar.rows.back().alphaDeg);
     }
-    const TabulatedSectionAt at(section, reynolds, s.mach);
+    const TabulatedSectionAt at(section, reynolds, s.mach, {}, PolarPhysics{}.belowPolars);
     double best = -1.0;
     const int first = static_cast<int>(std::ceil((from + 180.0) / kPolarGridStepDeg));
     const int last = static_cast<int>(std::floor((to + 180.0) / kPolarGridStepDeg));
@@ -284,7 +284,8 @@ void UseBestLiftToDrag(StationConstants& s, const TabulatedSection& section,
 void UseAngle(StationConstants& s, const TabulatedSection& section, double reynolds)
 {
     const SectionCoefficients coefficients =
-        TabulatedSectionAt(section, reynolds, s.mach).At(s.angleOfAttack);
+        TabulatedSectionAt(section, reynolds, s.mach, {}, PolarPhysics{}.belowPolars)
+            .At(s.angleOfAttack);
     s.liftCoefficient = coefficients.lift;
     s.dragLiftRatio = coefficients.drag / coefficients.lift;
 }

@@ -101,7 +101,8 @@ void CModel3dView::Rebuild()
     }
     m_status->setText(m_problem.empty()
                           ? tr("The propeller as File > Export 3-D Model makes it with its "
-                               "defaults. Turn it with the left mouse button, zoom with the wheel.")
+                               "defaults. Turn it with the right mouse button, move it with the left, "
+                               "zoom with the wheel.")
                           : QString::fromStdString(m_problem));
     ShowMesh();
 }

@@ -19,7 +19,8 @@ class Qt3DWindow;
 
 // The 3-D model window: the document's propeller as `tavra-cli solid` makes
 // it with its defaults (the report's blade, NACA 4412), meshed as its STL is,
-// in a Qt 3D view the mouse turns (left button) and zooms (wheel). Every
+// in a Qt 3D view the mouse turns (right button, about the model's centre),
+// moves (left button) and zooms (wheel). Every
 // recompute makes the model afresh; a case whose model cannot be made shows
 // why instead. Its printing is the blade template, as the blade window's.
 // On a display without OpenGL (the offscreen platform) the model is made
