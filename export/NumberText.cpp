@@ -20,3 +20,15 @@ std::string ShortestText(double value)
     AppendShortest(text, value);
     return text;
 }
+
+void AppendCsvRow(std::string& out, std::span<const double> values)
+{
+    bool first = true;
+    for (const double value : values) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendShortest(out, value);
+    }
+    out += '\n';
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 // Appends the shortest text that reads back as the same double (std::to_chars,
@@ -7,3 +8,7 @@
 // "nan" (whatever the sign bit of the NaN), "inf" or "-inf".
 void AppendShortest(std::string& out, double value);
 std::string ShortestText(double value);
+
+// One CSV row: the values in their shortest form, separated by commas, then
+// a line end.
+void AppendCsvRow(std::string& out, std::span<const double> values);

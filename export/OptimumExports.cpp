@@ -7,27 +7,16 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-void AppendRow(std::string& csv, std::initializer_list<double> values)
-{
-    bool first = true;
-    for (const double value : values) {
-        if (!first)
-            csv += ',';
-        first = false;
-        AppendShortest(csv, value);
-    }
-    csv += '\n';
-}
-}  // namespace
-
 std::string OptimumCsv(const OptimumBlade& blade)
 {
     std::string csv(kOptimumCsvHeader);
     csv += '\n';
     for (const OptimumStation& s : blade.stations)
-        AppendRow(csv, {s.radius * 1000.0, s.chord * 1000.0, s.bladeAngle * kDegreesPerRadian,
-                        s.pitch * 1000.0, s.liftCoefficient, s.reynolds, s.mach});
+    {
+        const double values[] = {s.radius * 1000.0, s.chord * 1000.0, s.bladeAngle * kDegreesPerRadian,
+                                 s.pitch * 1000.0,  s.liftCoefficient, s.reynolds, s.mach};
+        AppendCsvRow(csv, values);
+    }
     return csv;
 }
 

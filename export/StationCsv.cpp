@@ -15,14 +15,7 @@ std::string StationCsv(const CTavrinDoc& document)
         const double values[] = {v.radius, v.chord,           v.mach,
                                  v.inflowAngle, v.elementEfficiency, v.pitch,
                                  v.recordedBladeAngle};
-        bool first = true;
-        for (const double value : values) {
-            if (!first)
-                csv += ',';
-            first = false;
-            AppendShortest(csv, value);
-        }
-        csv += '\n';
+        AppendCsvRow(csv, values);
     }
     return csv;
 }
