@@ -24,6 +24,9 @@
 
 namespace {
 
+// A model is made on a worker thread; under the sanitizers it takes seconds.
+constexpr int kModelTimeout = 120000;  // ms
+
 using Shown = CFakePrompts::Shown;
 using Answer = CUserPrompts::Answer;
 
@@ -86,7 +89,7 @@ private slots:
         QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1", "Tavras1 - 3-D Model"}));
         const QStringList window = AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&Window")));
         QVERIFY2(window.contains(QStringLiteral("&2 Tavras1 - 3-D Model")), qPrintable(window.join('|')));
-        QCOMPARE(view->Builds(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 1, kModelTimeout);
         QVERIFY(view->Problem().empty());
         QVERIFY(view->Mesh().TriangleCount() > 1000);
         QCOMPARE(view->Mesh().normals.size(), view->Mesh().positions.size());
@@ -95,13 +98,26 @@ private slots:
         CTavrinDoc& document = *fixture.Frame().ActiveDocument();
         document.m_case.m_diameter = 0.2;
         document.Recompute();
-        QCOMPARE(view->Builds(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 2, kModelTimeout);
         QVERIFY(std::fabs(MeshDiameter(view->Mesh()) - 200.0) < 0.1);
+
+        // The window never waits for the kernel: a recompute returns while
+        // the model is made, and the recomputes that come meanwhile end in
+        // one model of the document as it then is.
+        const int builds = view->Builds();
+        document.m_case.m_diameter = 0.22;
+        document.Recompute();
+        QVERIFY(view->Building());
+        document.m_case.m_diameter = 0.24;
+        document.Recompute();
+        QTRY_VERIFY_WITH_TIMEOUT(!view->Building(), kModelTimeout);
+        QCOMPARE(view->Builds(), builds + 1);
+        QVERIFY(std::fabs(MeshDiameter(view->Mesh()) - 240.0) < 0.1);
 
         // A case whose model cannot be made: the reason instead of a mesh.
         document.m_case.m_numBlades = 0;
         document.Recompute();
-        QCOMPARE(view->Builds(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), builds + 2, kModelTimeout);
         QCOMPARE(view->Mesh().TriangleCount(), std::size_t{0});
         QVERIFY(!view->Problem().empty());
     }

@@ -9,6 +9,7 @@
 #include "ui/shell/Shell.h"
 
 #include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <Qt3DCore/QAttribute>
@@ -25,6 +26,7 @@
 #include <Qt3DRender/QGeometryRenderer>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -60,12 +62,15 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     } else {
         layout->addStretch(1);
     }
+    connect(&m_watcher, &QFutureWatcher<Built>::finished, this, &CModel3dView::OnBuilt);
     Rebuild();
 }
 
 CModel3dView::~CModel3dView()
 {
     DetachFromDocument();
+    // A model being made finishes on its own; nothing here waits for it.
+    m_watcher.disconnect(this);
 }
 
 void CModel3dView::DetachFromDocument()
@@ -89,22 +94,57 @@ void CModel3dView::Rebuild()
 {
     if (m_document == nullptr)
         return;
-    ++m_builds;
-    m_problem.clear();
-    try {
-        const CPropellerSolid solid = BuildPropellerSolid(
-            ChosenBlade(*m_document, false), m_document->m_case.m_numBlades, SolidOptions{});
-        m_mesh = MeshOfSolid(solid, kViewTolerance);
-    } catch (const CSolidModelError& error) {
-        m_mesh = {};
-        m_problem = error.what();
+    if (m_watcher.isRunning()) {
+        m_rebuildPending = true;
+        return;
     }
+    StartBuild();
+}
+
+void CModel3dView::StartBuild()
+{
+    m_rebuildPending = false;
+    // The worker gets copies only: the document may change or go meanwhile.
+    const std::uint32_t blades = m_document->m_case.m_numBlades;
+    std::optional<BladeDescription> blade;
+    std::string problem;
+    try {
+        blade = ChosenBlade(*m_document, false);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    m_status->setText(tr("Making the model..."));
+    m_watcher.setFuture(QtConcurrent::run([blade, blades, problem]() {
+        Built built{{}, problem};
+        if (!blade)
+            return built;
+        try {
+            built.mesh = MeshOfSolid(BuildPropellerSolid(*blade, blades, SolidOptions{}), kViewTolerance);
+        } catch (const std::exception& error) {
+            built.mesh = {};
+            built.problem = error.what();
+        }
+        return built;
+    }));
+}
+
+void CModel3dView::OnBuilt()
+{
+    if (m_rebuildPending && m_document != nullptr) {
+        StartBuild();  // the document changed while this one was made
+        return;
+    }
+    Built built = m_watcher.result();
+    ++m_builds;
+    m_mesh = std::move(built.mesh);
+    m_problem = std::move(built.problem);
     m_status->setText(m_problem.empty()
                           ? tr("The propeller as File > Export 3-D Model makes it with its "
                                "defaults. Turn it with the right mouse button, move it with the left, "
                                "zoom with the wheel.")
                           : QString::fromStdString(m_problem));
     ShowMesh();
+    emit ModelShown();
 }
 
 void CModel3dView::ShowMesh()

@@ -3,6 +3,7 @@
 #include "solid/SolidMesh.h"
 #include "ui/shell/ChildView.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <string>
@@ -21,8 +22,10 @@ class Qt3DWindow;
 // it with its defaults (the report's blade, NACA 4412), meshed as its STL is,
 // in a Qt 3D view the mouse turns (right button, about the model's centre),
 // moves (left button) and zooms (wheel). Every
-// recompute makes the model afresh; a case whose model cannot be made shows
-// why instead. Its printing is the blade template, as the blade window's.
+// recompute makes the model afresh, on a worker thread so that the window
+// never waits for the kernel (a recompute that comes while a model is being
+// made asks for one more, made from the document as it then is); a case
+// whose model cannot be made shows why instead. Its printing is the blade template, as the blade window's.
 // On a display without OpenGL (the offscreen platform) the model is made
 // and kept all the same, only not drawn.
 class CModel3dView : public QWidget, public CChildView {
@@ -49,15 +52,28 @@ public:
     // The model shown: its mesh (empty when it could not be made) and why not.
     const SolidMesh& Mesh() const { return m_mesh; }
     const std::string& Problem() const { return m_problem; }
-    // How many times the model was made (once a recompute).
+    // How many models were made and shown.
     int Builds() const { return m_builds; }
+    // A model is being made; Mesh and Problem are the last one's.
+    bool Building() const { return m_watcher.isRunning(); }
     // Null where nothing is drawn.
     Qt3DExtras::Qt3DWindow* View3d() const { return m_window; }
 
     QSize sizeHint() const override { return {640, 480}; }
 
+signals:
+    // A model (or why there is none) was made and is shown.
+    void ModelShown();
+
 private:
+    struct Built {
+        SolidMesh mesh;
+        std::string problem;
+    };
+
     void Rebuild();
+    void StartBuild();
+    void OnBuilt();
     void ShowMesh();
 
     CTavrinDoc* m_document;
@@ -65,6 +81,8 @@ private:
     SolidMesh m_mesh;
     std::string m_problem;
     int m_builds = 0;
+    QFutureWatcher<Built> m_watcher;
+    bool m_rebuildPending = false;
     QLabel* m_status = nullptr;
     Qt3DExtras::Qt3DWindow* m_window = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
