@@ -94,7 +94,7 @@ void CModel3dView::Rebuild()
 {
     if (m_document == nullptr)
         return;
-    if (m_watcher.isRunning()) {
+    if (m_building) {
         m_rebuildPending = true;
         return;
     }
@@ -104,6 +104,7 @@ void CModel3dView::Rebuild()
 void CModel3dView::StartBuild()
 {
     m_rebuildPending = false;
+    m_building = true;
     // The worker gets copies only: the document may change or go meanwhile.
     const std::uint32_t blades = m_document->m_case.m_numBlades;
     std::optional<BladeDescription> blade;
@@ -135,6 +136,7 @@ void CModel3dView::OnBuilt()
         return;
     }
     Built built = m_watcher.result();
+    m_building = false;
     ++m_builds;
     m_mesh = std::move(built.mesh);
     m_problem = std::move(built.problem);

@@ -55,7 +55,7 @@ public:
     // How many models were made and shown.
     int Builds() const { return m_builds; }
     // A model is being made; Mesh and Problem are the last one's.
-    bool Building() const { return m_watcher.isRunning(); }
+    bool Building() const { return m_building; }
     // Null where nothing is drawn.
     Qt3DExtras::Qt3DWindow* View3d() const { return m_window; }
 
@@ -82,6 +82,7 @@ private:
     std::string m_problem;
     int m_builds = 0;
     QFutureWatcher<Built> m_watcher;
+    bool m_building = false;  // from the start of a model until it is shown
     bool m_rebuildPending = false;
     QLabel* m_status = nullptr;
     Qt3DExtras::Qt3DWindow* m_window = nullptr;
