@@ -2,6 +2,7 @@
 
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
+#include "tests/support/DialogCase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,40 +11,6 @@
 #include <vector>
 
 namespace {
-
-// One case as the dialogs take it: millimetres, square centimetres, degrees.
-struct DialogCase {
-    double diameterMm;
-    double spacingMm;
-    double airspeed;
-    double engineSpeed;
-    double dragAreaCm2;
-    std::uint32_t blades;
-    double effectiveAoaDeg;
-    double zeroLiftAoaDeg;
-    double temperatureC;
-    double pressureAltitudeKm;
-    double humidityPercent;
-};
-
-CPropellerCase CaseOf(const DialogCase& d)
-{
-    CPropellerCase c;
-    c.m_diameter = d.diameterMm / 1000.0;
-    c.m_stationSpacing = d.spacingMm / 1000.0;
-    c.m_airspeed = d.airspeed;
-    c.m_engineSpeed = d.engineSpeed;
-    c.m_dragArea = d.dragAreaCm2 / 10000.0;
-    c.m_numBlades = d.blades;
-    c.m_anglesInDegrees = true;
-    c.m_effectiveAoa = d.effectiveAoaDeg;
-    c.m_zeroLiftAoa = d.zeroLiftAoaDeg;
-    c.m_temperature = d.temperatureC;
-    c.m_pressureAltitude = d.pressureAltitudeKm;
-    c.m_relativeHumidity = d.humidityPercent;
-    c.Compute();
-    return c;
-}
 
 // Every corner of the dialogs' ranges (the air at its two extremes, thin cold
 // high air and dense hot wet air), at three spacings: the finest that 50 and

@@ -5,6 +5,7 @@
 #include "numerics/Constants.h"
 #include "propeller/PropellerCase.h"
 #include "propeller/StationSweep.h"
+#include "tests/support/DialogCase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,37 +16,6 @@
 #include <vector>
 
 namespace {
-
-// One case as the dialogs take it: millimetres, square centimetres, degrees.
-struct DialogCase {
-    double diameterMm;
-    double spacingMm;
-    double airspeed;
-    double engineSpeed;
-    double dragAreaCm2;
-    std::uint32_t blades;
-    double effectiveAoaDeg;
-    double zeroLiftAoaDeg;
-    double temperatureC;
-    double pressureAltitudeKm;
-};
-
-CPropellerCase CaseOf(const DialogCase& d)
-{
-    CPropellerCase c;
-    c.m_diameter = d.diameterMm / 1000.0;
-    c.m_stationSpacing = d.spacingMm / 1000.0;
-    c.m_airspeed = d.airspeed;
-    c.m_engineSpeed = d.engineSpeed;
-    c.m_dragArea = d.dragAreaCm2 / 10000.0;
-    c.m_numBlades = d.blades;
-    c.m_effectiveAoa = d.effectiveAoaDeg;
-    c.m_zeroLiftAoa = d.zeroLiftAoaDeg;
-    c.m_temperature = d.temperatureC;
-    c.m_pressureAltitude = d.pressureAltitudeKm;
-    c.Compute();
-    return c;
-}
 
 // The loop: the analysis of the optimum blade at the design point gives the
 // drag as thrust, and the efficiency the design predicted.
