@@ -24,6 +24,16 @@ constexpr double kTipTolerance = 1e-9;
 // slope with it to infinity; held above this so the slope stays finite.
 constexpr double kMinCompressibility = 1e-3;
 
+// Prandtl's hub-loss factor 2/pi acos(exp(-x)) is 1 - 2/pi exp(-x) and
+// less: beyond this exponent it differs from 1 by under 1e-7, below what
+// the inflow tolerance with polars moves the loads.
+constexpr double kNoHubLossExponent = 16.0;
+
+// The inflow angle with polars: tabulated lift and drag, linear between
+// nodes 0.25 deg apart and 25 to 65 % apart in the Reynolds number, leave
+// the loads uncertain far beyond what 1e-7 rad moves them (a relative 1e-6).
+constexpr double kTabulatedInflowTolerance = 1e-7;
+
 constexpr std::uintmax_t kMaxIterations = 200;
 constexpr int kScanPoints = 720;
 
@@ -39,6 +49,7 @@ struct Section {
     double hubExponent;      // B (r - r_hub) / (2 r_hub), likewise, where hub loss applies
     bool hubLoss;
     bool dragInInduction = true;   // induction from lift and drag, else from lift alone
+    double tolerance = kInflowAngleTolerance;  // rad, to which phi is solved
 };
 
 // The section's coefficients and loads at one inflow angle.
@@ -74,7 +85,10 @@ AtInflow Evaluate(const Section<Polar>& s, double phi)
     const double absSin = std::fabs(e.sinPhi);
     // Flow in the plane of rotation: no tip loss (the limit of F as phi -> 0).
     e.tipLoss = absSin == 0.0 ? 1.0 : std::acos(std::exp(-(s.tipExponent / absSin))) * kTwoOverPi;
-    if (s.hubLoss && absSin != 0.0)
+    // Hub loss (imported propellers only): beyond kNoHubLossExponent the
+    // factor is 1 to within 1e-7, so the exponential and arc cosine, a
+    // fifth of an evaluation, are spared at the outer stations.
+    if (s.hubLoss && absSin != 0.0 && !(s.hubExponent > kNoHubLossExponent * absSin))
         e.tipLoss *= std::acos(std::exp(-(s.hubExponent / absSin))) * kTwoOverPi;
     return e;
 }
@@ -181,13 +195,13 @@ struct Bracket {
 
 // The root within a bracket whose ends differ in sign (or one of them is 0).
 template <class Residual>
-std::optional<double> RootIn(const Residual& f, const Bracket& b)
+std::optional<double> RootIn(const Residual& f, const Bracket& b, double tolerance)
 {
     if (b.fLo == 0.0)
         return b.lo;
     if (b.fHi == 0.0)
         return b.hi;
-    const auto close = [](double a, double c) { return std::fabs(c - a) <= kInflowAngleTolerance; };
+    const auto close = [tolerance](double a, double c) { return std::fabs(c - a) <= tolerance; };
     std::uintmax_t iterations = kMaxIterations;
     const auto [a, c] = boost::math::tools::toms748_solve(std::cref(f), b.lo, b.hi, b.fLo, b.fHi,
                                                           close, iterations);
@@ -322,12 +336,13 @@ struct Solved {
 // sign change of an even scan of (lo, hi). Where there is none, the scanned
 // angle of the smallest residual, so the figures stay finite (unconverged).
 template <class Residual>
-Solved SolveInflow(const Residual& f, std::optional<Bracket> bracket, double lo, double hi)
+Solved SolveInflow(const Residual& f, std::optional<Bracket> bracket, double lo, double hi,
+                   double tolerance)
 {
     if (!bracket)
         bracket = ScanForBracket(f, lo, hi);
     if (bracket) {
-        if (const auto root = RootIn(f, *bracket))
+        if (const auto root = RootIn(f, *bracket, tolerance))
             return {*root, true};
     }
     const double step = (hi - lo) / kScanPoints;
@@ -363,7 +378,7 @@ SolvedSection SolveSection(const Section<Polar>& s, double airspeed,
             bracket = BracketNear(f, *guess, 0.0, kPi);
         if (!bracket)
             bracket = FlightBracket(f, std::atan(s.advance));
-        out.solved = SolveInflow(f, bracket, 0.0, kPi);
+        out.solved = SolveInflow(f, bracket, 0.0, kPi, s.tolerance);
         out.state = f.At(out.solved.phi);
     } else {
         const Residual<Polar, true> f(s);
@@ -372,7 +387,7 @@ SolvedSection SolveSection(const Section<Polar>& s, double airspeed,
             bracket = BracketNear(f, *guess, -kHalfPi, kHalfPi);
         if (!bracket)
             bracket = StaticBracket(f);
-        out.solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi);
+        out.solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi, s.tolerance);
         out.state = f.At(out.solved.phi);
     }
     return out;
@@ -485,7 +500,8 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
             tipExponent,
             hubExponent,
             p.hubLoss,
-            p.physics.dragInInduction};
+            p.physics.dragInInduction,
+            kTabulatedInflowTolerance};
         const SolvedSection solved = SolveSection(s, V, guess);
         const double W = ResultantSpeed(s, solved.state, U);
         const double next = section.chord * W / p.kinematicViscosity;

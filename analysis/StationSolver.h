@@ -29,7 +29,8 @@ struct StationFlow {
     double tangentialVelocity = 0.0;  // m/s relative to the blade, omega r - v; 0 at the tip
 };
 
-// Tolerance on the inflow angle (rad) to which every station is solved.
+// Tolerance on the inflow angle (rad) to which every station is solved
+// without polars (with polars, to 1e-7: their tables leave more uncertain).
 inline constexpr double kInflowAngleTolerance = 1e-9;
 
 // Solves blade-element and momentum theory at one section: one equation in
