@@ -96,9 +96,14 @@ private slots:
         QCOMPARE(prompts.Messages(Shown::Error),
                  std::vector<std::string>{"Please add the polar files of the blade's section."});
 
-        prompts.openAnswers = {"/polars/a.txt", "/polars/b.txt"};
+        // Several polars at once, then one more.
+        prompts.openAnswers = {"/polars/a.txt\n/polars/b.txt", "/polars/c.txt"};
         QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
+        QCOMPARE(dialog.PolarList()->count(), 3);
+        QCOMPARE(dialog.PolarList()->item(0)->text(), QStringLiteral("a.txt"));
+        dialog.PolarList()->setCurrentRow(2);
+        QTest::mouseClick(dialog.RemovePolarButton(), Qt::LeftButton);
         QCOMPARE(dialog.PolarList()->count(), 2);
         dialog.EngineSpeedEdit()->setText(QStringLiteral("5000"));
         prompts.Clear();
