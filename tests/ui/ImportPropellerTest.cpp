@@ -150,8 +150,12 @@ private slots:
         QCOMPARE(plots->ThrustCoefficientChart()->MeasuredSeries().size(), std::size_t{1});
         QCOMPARE(plots->StaticThrustChart()->MeasuredSeries().size(), std::size_t{1});
 
-        fixture.Frame().MdiArea()->currentSubWindow()->close();
-        AppFixture::Flush();
+        // Listed in the Window menu among the case's windows; Ctrl+F4 closes it.
+        const QStringList windows = AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&Window")));
+        QVERIFY2(windows.contains(QStringLiteral("&2 apcsf_10x7_geom.txt - Performance")),
+                 qPrintable(windows.join('|')));
+        QVERIFY(fixture.Frame().Action(CommandId::WindowCascade)->isEnabled());
+        fixture.Trigger(CommandId::WindowCloseChild);
         QVERIFY(fixture.prompts.Messages(Shown::YesNoCancel).empty());
         QCOMPARE(fixture.Frame().MdiArea()->subWindowList().size(), qsizetype{1});
         QVERIFY(fixture.Frame().ActiveDocument() != nullptr);
