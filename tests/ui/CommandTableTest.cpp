@@ -84,7 +84,8 @@ private slots:
         AppFixture::Flush();
         QVERIFY(fixture.app->DocManager().Documents().empty());
         for (const Command& command : Commands())
-            if (command.enabling == Enabling::WithDocument || command.enabling == Enabling::WithReportView)
+            if (command.enabling == Enabling::WithDocument || command.enabling == Enabling::WithReportView ||
+                command.enabling == Enabling::WithWindow)
                 fixture.Frame().OnCommand(command.id);
         AppFixture::Flush();
         QVERIFY(fixture.Frame().ChildFrames().empty());

@@ -41,6 +41,21 @@ std::optional<std::string> CFakePrompts::GetOpenFileName(QWidget*, const std::st
     return answer;
 }
 
+std::vector<std::string> CFakePrompts::GetOpenFileNames(QWidget* parent, const std::string& title,
+                                                       const std::vector<std::string>& filters)
+{
+    std::vector<std::string> files;
+    if (const std::optional<std::string> answer = GetOpenFileName(parent, title, filters)) {
+        std::string::size_type start = 0;
+        while (start <= answer->size()) {
+            const std::string::size_type end = std::min(answer->find('\n', start), answer->size());
+            files.push_back(answer->substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    return files;
+}
+
 std::optional<std::string> CFakePrompts::GetSaveFileName(QWidget*, const std::string& title,
                                                          const std::vector<std::string>& filters,
                                                          const std::string& proposed)

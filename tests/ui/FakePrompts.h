@@ -37,6 +37,9 @@ public:
 
     std::optional<std::string> GetOpenFileName(QWidget* parent, const std::string& title,
                                                const std::vector<std::string>& filters) override;
+    // Answered from openAnswers too: one answer, the files separated by '\n'.
+    std::vector<std::string> GetOpenFileNames(QWidget* parent, const std::string& title,
+                                              const std::vector<std::string>& filters) override;
     std::optional<std::string> GetSaveFileName(QWidget* parent, const std::string& title,
                                                const std::vector<std::string>& filters,
                                                const std::string& proposed) override;

@@ -96,9 +96,14 @@ private slots:
         QCOMPARE(prompts.Messages(Shown::Error),
                  std::vector<std::string>{"Please add the polar files of the blade's section."});
 
-        prompts.openAnswers = {"/polars/a.txt", "/polars/b.txt"};
+        // Several polars at once, then one more.
+        prompts.openAnswers = {"/polars/a.txt\n/polars/b.txt", "/polars/c.txt"};
         QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
+        QCOMPARE(dialog.PolarList()->count(), 3);
+        QCOMPARE(dialog.PolarList()->item(0)->text(), QStringLiteral("a.txt"));
+        dialog.PolarList()->setCurrentRow(2);
+        QTest::mouseClick(dialog.RemovePolarButton(), Qt::LeftButton);
         QCOMPARE(dialog.PolarList()->count(), 2);
         dialog.EngineSpeedEdit()->setText(QStringLiteral("5000"));
         prompts.Clear();
@@ -145,8 +150,12 @@ private slots:
         QCOMPARE(plots->ThrustCoefficientChart()->MeasuredSeries().size(), std::size_t{1});
         QCOMPARE(plots->StaticThrustChart()->MeasuredSeries().size(), std::size_t{1});
 
-        fixture.Frame().MdiArea()->currentSubWindow()->close();
-        AppFixture::Flush();
+        // Listed in the Window menu among the case's windows; Ctrl+F4 closes it.
+        const QStringList windows = AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&Window")));
+        QVERIFY2(windows.contains(QStringLiteral("&2 apcsf_10x7_geom.txt - Performance")),
+                 qPrintable(windows.join('|')));
+        QVERIFY(fixture.Frame().Action(CommandId::WindowCascade)->isEnabled());
+        fixture.Trigger(CommandId::WindowCloseChild);
         QVERIFY(fixture.prompts.Messages(Shown::YesNoCancel).empty());
         QCOMPARE(fixture.Frame().MdiArea()->subWindowList().size(), qsizetype{1});
         QVERIFY(fixture.Frame().ActiveDocument() != nullptr);

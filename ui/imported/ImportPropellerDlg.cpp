@@ -8,10 +8,13 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace {
 
@@ -55,12 +58,19 @@ CImportPropellerDlg::CImportPropellerDlg(CUserPrompts& prompts, QWidget* parent)
     polars->addWidget(m_polars, 1);
     polars->addLayout(polarButtons);
 
+    // A row whose field is a layout needs its label's buddy set by hand,
+    // or the label shows its '&' instead of a shortcut.
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* made = new QLabel(text, this);
+        made->setBuddy(buddy);
+        return made;
+    };
     auto* form = new QFormLayout;
-    form->addRow(tr("&Geometry file:"), geometry);
+    form->addRow(label(tr("&Geometry file:"), m_geometry), geometry);
     form->addRow(tr("&Diameter (mm):"), m_diameter);
     form->addRow(tr("Number of &blades:"), m_blades);
     form->addRow(tr("&Hub radius (mm):"), m_hub);
-    form->addRow(tr("&Polar files:"), polars);
+    form->addRow(label(tr("&Polar files:"), m_polars), polars);
     form->addRow(tr("&Engine speed of the charts (rev/min):"), m_engineSpeed);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
@@ -76,9 +86,13 @@ CImportPropellerDlg::CImportPropellerDlg(CUserPrompts& prompts, QWidget* parent)
             m_geometry->setText(ToQString(*path));
     });
     connect(m_addPolar, &QPushButton::clicked, this, [this] {
-        if (const auto path =
-                m_prompts.GetOpenFileName(this, "Polar File", {kPolarFilter, std::string(res::kFilterAllFiles)}))
-            m_polars->addItem(ToQString(*path));
+        // Each file by its name, the whole path in its tooltip and data.
+        for (const std::string& path :
+             m_prompts.GetOpenFileNames(this, "Polar Files", {kPolarFilter, std::string(res::kFilterAllFiles)})) {
+            auto* item = new QListWidgetItem(ToQString(std::filesystem::path(path).filename().string()), m_polars);
+            item->setData(Qt::UserRole, ToQString(path));
+            item->setToolTip(ToQString(path));
+        }
     });
     connect(m_removePolar, &QPushButton::clicked, this, [this] { delete m_polars->currentItem(); });
 }
@@ -122,7 +136,7 @@ std::optional<PropellerImport> CImportPropellerDlg::ReadEntries()
         import.hubRadius = *hub.value * 0.001;
     }
     for (int i = 0; i < m_polars->count(); ++i)
-        import.polarFiles.push_back(m_polars->item(i)->text().toStdString());
+        import.polarFiles.push_back(m_polars->item(i)->data(Qt::UserRole).toString().toStdString());
     if (import.polarFiles.empty()) {
         Refuse(nullptr, "Please add the polar files of the blade's section.");
         m_addPolar->setFocus();

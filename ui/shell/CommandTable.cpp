@@ -82,15 +82,15 @@ const std::vector<Command>& Commands()
          Enabling::WithDocument,
          [](T t) { t.frame.OpenWindow(t.frame.ActiveChild()->ChildView()->NewViewOf(*t.document, t.frame)); }},
         {CommandId::WindowArrange, "&Arrange Icons", {}, "Arrange icons at the bottom of the window", "Arrange Icons",
-         Enabling::WithDocument, [](T t) { t.frame.ArrangeIcons(); }},
+         Enabling::WithWindow, [](T t) { t.frame.ArrangeIcons(); }},
         {CommandId::WindowCascade, "&Cascade", {}, "Arrange windows so they overlap", "Cascade Windows",
-         Enabling::WithDocument, [](T t) { t.frame.CascadeChildren(); }},
+         Enabling::WithWindow, [](T t) { t.frame.CascadeChildren(); }},
         {CommandId::WindowTileHorz, "&Tile", {}, "Arrange windows as non-overlapping tiles", "Tile Windows",
-         Enabling::WithDocument, [](T t) { t.frame.MdiArea()->tileSubWindows(); }},
+         Enabling::WithWindow, [](T t) { t.frame.MdiArea()->tileSubWindows(); }},
         // As the platform's multiple-document windows do; in no menu. Closing
         // the document's last window asks to save it first.
-        {CommandId::WindowCloseChild, {}, {"Ctrl+F4"}, {}, {}, Enabling::WithDocument,
-         [](T t) { t.frame.ActiveChild()->close(); }},
+        {CommandId::WindowCloseChild, {}, {"Ctrl+F4"}, {}, {}, Enabling::WithWindow,
+         [](T t) { t.frame.CloseActiveWindow(); }},
 
         {CommandId::AppAbout, "&About tavrin...", {}, "Display program information, version number and copyright",
          "About", Enabling::Always, [](T t) { t.app.ShowAboutBox(); }},

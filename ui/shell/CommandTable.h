@@ -15,6 +15,7 @@ enum class Enabling {
     Always,          // the shell leaves it enabled
     WithDocument,    // while a document's window is active
     WithReportView,  // while the active document has a report window
+    WithWindow,      // while any child window is open, a document's or another
     Never,           // nothing handles it
 };
 

@@ -55,6 +55,11 @@ public:
     CTavrinDoc* ActiveDocument() const;
     // Child windows in the order they were opened.
     const std::vector<CChildFrame*>& ChildFrames() const { return m_children; }
+    // Every open child window in the order they were made: the documents'
+    // and the others (an imported propeller's), without those closing.
+    std::vector<QMdiSubWindow*> OpenWindows() const;
+    // Ctrl+F4: closes the active child window, of whatever kind.
+    void CloseActiveWindow();
 
     void OnCommand(CommandId id);
     // Enables, checks and fills the menus and buttons for the current state.
@@ -106,7 +111,7 @@ private:
     void UpdateWindowList();
     void UpdateFrameCounts(CTavrinDoc& document);
     void OnChildClosed(CChildFrame* frame);
-    void PlaceChild(CChildFrame* frame, int index);
+    void PlaceChild(QMdiSubWindow* frame, int index);
     // Moves and shrinks the normal windows back into the area where it has
     // become too small for them (down to their least size; the area
     // scrolls beyond that).

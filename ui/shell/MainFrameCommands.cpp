@@ -32,6 +32,7 @@ bool CanRun(Enabling enabling, const CommandTarget& target)
     case Enabling::Always: return true;
     case Enabling::WithDocument: return target.document != nullptr;
     case Enabling::WithReportView: return target.reportView != nullptr;
+    case Enabling::WithWindow: return !target.frame.OpenWindows().empty();
     case Enabling::Never: return false;
     }
     return false;
@@ -173,6 +174,7 @@ void CMainFrame::UpdateCommandUI()
         case Enabling::Always: break;
         case Enabling::WithDocument: action->setEnabled(hasDocument); break;
         case Enabling::WithReportView: action->setEnabled(ActiveView() != nullptr); break;
+        case Enabling::WithWindow: action->setEnabled(!OpenWindows().empty()); break;
         case Enabling::Never: action->setEnabled(false); break;
         }
         if (command.checked != nullptr && m_toolBar != nullptr)
@@ -224,18 +226,21 @@ void CMainFrame::UpdateWindowList()
     for (QAction* action : m_windowListActions)
         delete action;
     m_windowListActions.clear();
-    m_windowListSeparator->setVisible(!m_children.empty());
-    const CChildFrame* active = ActiveChild();
+    const std::vector<QMdiSubWindow*> windows = OpenWindows();
+    m_windowListSeparator->setVisible(!windows.empty());
+    QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    const QMdiSubWindow* active = current != nullptr ? current : ActiveChild();
     int number = 0;
-    for (CChildFrame* child : m_children) {
+    for (QMdiSubWindow* window : windows) {
         if (++number > kMaxListedWindows)
             break;
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(child->windowTitle()), m_windowMenu);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()), m_windowMenu);
         action->setCheckable(true);
-        action->setChecked(child == active);
-        connect(action, &QAction::triggered, this, [this, child] {
-            if (std::find(m_children.begin(), m_children.end(), child) != m_children.end())
-                m_mdiArea->setActiveSubWindow(child);
+        action->setChecked(window == active);
+        connect(action, &QAction::triggered, this, [this, window] {
+            const std::vector<QMdiSubWindow*> open = OpenWindows();
+            if (std::find(open.begin(), open.end(), window) != open.end())
+                m_mdiArea->setActiveSubWindow(window);
         });
         m_windowMenu->addAction(action);
         m_windowListActions.push_back(action);

@@ -99,7 +99,7 @@ void CMainFrame::UpdateFrameCounts(CTavrinDoc& document)
     }
 }
 
-void CMainFrame::PlaceChild(CChildFrame* frame, int index)
+void CMainFrame::PlaceChild(QMdiSubWindow* frame, int index)
 {
     // As large as the area leaves room for from its place, up to the view's
     // own size (the report's full width).
@@ -111,17 +111,40 @@ void CMainFrame::PlaceChild(CChildFrame* frame, int index)
     frame->setGeometry(QRect(origin, frame->sizeHint().boundedTo(room).expandedTo(least)));
 }
 
+std::vector<QMdiSubWindow*> CMainFrame::OpenWindows() const
+{
+    std::vector<QMdiSubWindow*> windows;
+    if (m_mdiArea == nullptr)
+        return windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* child = qobject_cast<CChildFrame*>(window))
+            if (child->IsClosing() || std::find(m_children.begin(), m_children.end(), child) == m_children.end())
+                continue;
+        windows.push_back(window);
+    }
+    return windows;
+}
+
+void CMainFrame::CloseActiveWindow()
+{
+    QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    QMdiSubWindow* window = current != nullptr ? current : ActiveChild();
+    if (window != nullptr)
+        window->close();
+}
+
 void CMainFrame::CascadeChildren()
 {
-    CChildFrame* active = ActiveChild();
-    std::vector<CChildFrame*> order;
-    for (CChildFrame* child : m_children)
-        if (child != active && !child->isMinimized() && !child->IsClosing())
+    QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    QMdiSubWindow* active = current != nullptr ? current : ActiveChild();
+    std::vector<QMdiSubWindow*> order;
+    for (QMdiSubWindow* child : OpenWindows())
+        if (child != active && !child->isMinimized())
             order.push_back(child);
     if (active != nullptr && !active->isMinimized())
         order.push_back(active);
     int index = 0;
-    for (CChildFrame* child : order) {
+    for (QMdiSubWindow* child : order) {
         if (child->isMaximized())
             child->showNormal();
         PlaceChild(child, index++);
@@ -136,7 +159,7 @@ void CMainFrame::FitChildrenIntoArea()
     const QRect area(QPoint(0, 0), m_mdiArea->contentsRect().size());
     if (area.isEmpty())
         return;
-    for (CChildFrame* child : m_children) {
+    for (QMdiSubWindow* child : OpenWindows()) {
         if (child->isMinimized() || child->isMaximized() || area.contains(child->geometry()))
             continue;
         // Each side shrinks from where the window stands while its least
@@ -223,7 +246,7 @@ void CMainFrame::ArrangeIcons()
 {
     // Minimised windows in a row along the bottom of the area.
     int x = 0;
-    for (CChildFrame* child : m_children) {
+    for (QMdiSubWindow* child : OpenWindows()) {
         if (!child->isMinimized())
             continue;
         const QSize size = child->size();

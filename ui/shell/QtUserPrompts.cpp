@@ -53,6 +53,20 @@ std::optional<std::string> CQtUserPrompts::GetOpenFileName(QWidget* parent, cons
     return dialog.selectedFiles().first().toStdString();
 }
 
+std::vector<std::string> CQtUserPrompts::GetOpenFileNames(QWidget* parent, const std::string& title,
+                                                         const std::vector<std::string>& filters)
+{
+    QFileDialog dialog(parent, ToQString(title));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(Filters(filters));
+    std::vector<std::string> files;
+    if (dialog.exec() == QDialog::Accepted)
+        for (const QString& file : dialog.selectedFiles())
+            files.push_back(file.toStdString());
+    return files;
+}
+
 std::optional<std::string> CQtUserPrompts::GetSaveFileName(QWidget* parent, const std::string& title,
                                                            const std::vector<std::string>& filters,
                                                            const std::string& proposed)

@@ -7,6 +7,8 @@ class CQtUserPrompts : public CUserPrompts {
 public:
     std::optional<std::string> GetOpenFileName(QWidget* parent, const std::string& title,
                                                const std::vector<std::string>& filters) override;
+    std::vector<std::string> GetOpenFileNames(QWidget* parent, const std::string& title,
+                                              const std::vector<std::string>& filters) override;
     std::optional<std::string> GetSaveFileName(QWidget* parent, const std::string& title,
                                                const std::vector<std::string>& filters,
                                                const std::string& proposed) override;

@@ -18,6 +18,9 @@ public:
     // A file dialog choosing an existing file to open; nothing on Cancel.
     virtual std::optional<std::string> GetOpenFileName(QWidget* parent, const std::string& title,
                                                        const std::vector<std::string>& filters) = 0;
+    // The same choosing one or more existing files; none on Cancel.
+    virtual std::vector<std::string> GetOpenFileNames(QWidget* parent, const std::string& title,
+                                                      const std::vector<std::string>& filters) = 0;
     // A file dialog choosing the name to save to, proposing one; nothing on
     // Cancel. The dialog does not ask about replacing: AskYesNo does.
     virtual std::optional<std::string> GetSaveFileName(QWidget* parent, const std::string& title,
