@@ -34,6 +34,9 @@ constexpr double kNoHubLossExponent = 16.0;
 // the loads uncertain far beyond what 1e-7 rad moves them (a relative 1e-6).
 constexpr double kTabulatedInflowTolerance = 1e-7;
 
+// Under a quarter of the polars' 0.25 deg grid step (rad).
+constexpr double kSecantStopWidth = 1e-3;
+
 constexpr std::uintmax_t kMaxIterations = 200;
 constexpr int kScanPoints = 720;
 
@@ -50,6 +53,7 @@ struct Section {
     bool hubLoss;
     bool dragInInduction = true;   // induction from lift and drag, else from lift alone
     double tolerance = kInflowAngleTolerance;  // rad, to which phi is solved
+    bool secantStop = false;  // also stop where the secant puts the root that near
 };
 
 // The section's coefficients and loads at one inflow angle.
@@ -194,14 +198,30 @@ struct Bracket {
 };
 
 // The root within a bracket whose ends differ in sign (or one of them is 0).
+// With secantStop, a bracket narrower than kSecantStopWidth is also taken as
+// closed where the secant through its ends puts the root within the
+// tolerance of the end nearer zero: TOMS 748 would otherwise spend one or two
+// evaluations more shrinking the far end, which moves the root found by no
+// more than that. (A wider bracket is not near enough linear to trust it.)
 template <class Residual>
-std::optional<double> RootIn(const Residual& f, const Bracket& b, double tolerance)
+std::optional<double> RootIn(const Residual& f, const Bracket& b, double tolerance,
+                             bool secantStop)
 {
     if (b.fLo == 0.0)
         return b.lo;
     if (b.fHi == 0.0)
         return b.hi;
-    const auto close = [tolerance](double a, double c) { return std::fabs(c - a) <= tolerance; };
+    const auto close = [&f, tolerance, secantStop](double a, double c) {
+        const double width = std::fabs(c - a);
+        if (width <= tolerance)
+            return true;
+        if (!secantStop || width > kSecantStopWidth)
+            return false;
+        const double fa = f.KeptMagnitude(a);
+        const double fc = f.KeptMagnitude(c);
+        return std::isfinite(fa) && std::isfinite(fc) &&
+               std::min(fa, fc) * width <= tolerance * (fa + fc);
+    };
     std::uintmax_t iterations = kMaxIterations;
     const auto [a, c] = boost::math::tools::toms748_solve(std::cref(f), b.lo, b.hi, b.fLo, b.fHi,
                                                           close, iterations);
@@ -337,12 +357,12 @@ struct Solved {
 // angle of the smallest residual, so the figures stay finite (unconverged).
 template <class Residual>
 Solved SolveInflow(const Residual& f, std::optional<Bracket> bracket, double lo, double hi,
-                   double tolerance)
+                   double tolerance, bool secantStop)
 {
     if (!bracket)
         bracket = ScanForBracket(f, lo, hi);
     if (bracket) {
-        if (const auto root = RootIn(f, *bracket, tolerance))
+        if (const auto root = RootIn(f, *bracket, tolerance, secantStop))
             return {*root, true};
     }
     const double step = (hi - lo) / kScanPoints;
@@ -378,7 +398,7 @@ SolvedSection SolveSection(const Section<Polar>& s, double airspeed,
             bracket = BracketNear(f, *guess, 0.0, kPi);
         if (!bracket)
             bracket = FlightBracket(f, std::atan(s.advance));
-        out.solved = SolveInflow(f, bracket, 0.0, kPi, s.tolerance);
+        out.solved = SolveInflow(f, bracket, 0.0, kPi, s.tolerance, s.secantStop);
         out.state = f.At(out.solved.phi);
     } else {
         const Residual<Polar, true> f(s);
@@ -387,7 +407,7 @@ SolvedSection SolveSection(const Section<Polar>& s, double airspeed,
             bracket = BracketNear(f, *guess, -kHalfPi, kHalfPi);
         if (!bracket)
             bracket = StaticBracket(f);
-        out.solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi, s.tolerance);
+        out.solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi, s.tolerance, s.secantStop);
         out.state = f.At(out.solved.phi);
     }
     return out;
@@ -501,7 +521,8 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
             hubExponent,
             p.hubLoss,
             p.physics.dragInInduction,
-            kTabulatedInflowTolerance};
+            kTabulatedInflowTolerance,
+            true};
         const SolvedSection solved = SolveSection(s, V, guess);
         const double W = ResultantSpeed(s, solved.state, U);
         const double next = section.chord * W / p.kinematicViscosity;
