@@ -54,7 +54,7 @@ struct Section {
     bool hubLoss;
     bool dragInInduction = true;   // induction from lift and drag, else from lift alone
     double tolerance = kInflowAngleTolerance;  // rad, to which phi is solved
-    bool secantStop = false;  // also stop where the secant puts the root that near
+    bool secantGuided = false;  // secant-guided steps to a bracket, and a stop by the secant
 };
 
 // The section's coefficients and loads at one inflow angle.
@@ -327,8 +327,12 @@ std::optional<Bracket> StaticBracket(const Residual& f)
 // A bracket near a guess: the residual rises through its root in every
 // regime (negative inward, positive outward), so step away from the guess
 // toward the root, four times further each time, staying inside (lo, hi).
+// With secantSteps, each step after the first goes a quarter beyond where the
+// secant through the last two points puts the root, from twice to 64 times
+// the last step: a guess far off then costs two or three steps, not six.
 template <class Residual>
-std::optional<Bracket> BracketNear(const Residual& f, InflowGuess g, double lo, double hi)
+std::optional<Bracket> BracketNear(const Residual& f, InflowGuess g, double lo, double hi,
+                                   bool secantSteps)
 {
     const double guess = g.angle;
     if (!(guess > lo && guess < hi) || !(g.step > 0.0))
@@ -339,7 +343,7 @@ std::optional<Bracket> BracketNear(const Residual& f, InflowGuess g, double lo, 
     const double direction = fGuess < 0.0 ? 1.0 : -1.0;
     double near = guess;
     double fNear = fGuess;
-    for (double step = g.step; step < hi - lo; step *= 4.0) {
+    for (double step = g.step; step < hi - lo;) {
         const double x = guess + direction * step;
         if (!(x > lo && x < hi))
             return std::nullopt;
@@ -349,8 +353,15 @@ std::optional<Bracket> BracketNear(const Residual& f, InflowGuess g, double lo, 
                 return Bracket{near, x, fNear, fx};
             return Bracket{x, near, fx, fNear};
         }
+        double next = step * 4.0;
+        if (secantSteps) {
+            const double predicted = x - fx * (x - near) / (fx - fNear);
+            const double reach = (predicted - guess) * direction * 1.25;
+            next = std::isfinite(reach) ? std::clamp(reach, step * 2.0, step * 64.0) : step * 2.0;
+        }
         near = x;
         fNear = fx;
+        step = next;
     }
     return std::nullopt;
 }
@@ -403,19 +414,19 @@ SolvedSection SolveSection(const Section<Polar>& s, double airspeed,
         const Residual<Polar, false> f(s);
         std::optional<Bracket> bracket;
         if (guess)
-            bracket = BracketNear(f, *guess, 0.0, kPi);
+            bracket = BracketNear(f, *guess, 0.0, kPi, s.secantGuided);
         if (!bracket)
             bracket = FlightBracket(f, std::atan(s.advance));
-        out.solved = SolveInflow(f, bracket, 0.0, kPi, s.tolerance, s.secantStop);
+        out.solved = SolveInflow(f, bracket, 0.0, kPi, s.tolerance, s.secantGuided);
         out.state = f.At(out.solved.phi);
     } else {
         const Residual<Polar, true> f(s);
         std::optional<Bracket> bracket;
         if (guess)
-            bracket = BracketNear(f, *guess, -kHalfPi, kHalfPi);
+            bracket = BracketNear(f, *guess, -kHalfPi, kHalfPi, s.secantGuided);
         if (!bracket)
             bracket = StaticBracket(f);
-        out.solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi, s.tolerance, s.secantStop);
+        out.solved = SolveInflow(f, bracket, -kHalfPi, kHalfPi, s.tolerance, s.secantGuided);
         out.state = f.At(out.solved.phi);
     }
     return out;
