@@ -34,7 +34,8 @@ constexpr double kNoHubLossExponent = 16.0;
 // the loads uncertain far beyond what 1e-7 rad moves them (a relative 1e-6).
 constexpr double kTabulatedInflowTolerance = 1e-7;
 
-// Under a quarter of the polars' 0.25 deg grid step (rad).
+// Under a quarter of the polars' 0.25 deg grid step (rad): two evaluations
+// this near are near enough on one line to extrapolate to the root.
 constexpr double kSecantStopWidth = 1e-3;
 
 constexpr std::uintmax_t kMaxIterations = 200;
@@ -168,6 +169,21 @@ public:
         return Evaluate(m_section, phi);
     }
 
+    // How far the last evaluation lies from the root by the secant through
+    // it and the one before, where these two lie within kSecantStopWidth:
+    // nearer, the residual is near enough linear between them to trust it.
+    // Infinity otherwise.
+    double SecantDistance() const
+    {
+        const Slot& last = m_recent[(m_next + kKept - 1) % kKept];
+        const Slot& before = m_recent[(m_next + kKept - 2) % kKept];
+        const double apart = std::fabs(last.phi - before.phi);
+        const double rise = std::fabs(last.value - before.value);
+        if (!last.used || !before.used || !(apart <= kSecantStopWidth) || !(rise > 0.0))
+            return std::numeric_limits<double>::infinity();
+        return std::fabs(last.value) * apart / rise;
+    }
+
     // |residual| at phi if kept, else infinity.
     double KeptMagnitude(double phi) const
     {
@@ -198,11 +214,11 @@ struct Bracket {
 };
 
 // The root within a bracket whose ends differ in sign (or one of them is 0).
-// With secantStop, a bracket narrower than kSecantStopWidth is also taken as
-// closed where the secant through its ends puts the root within the
-// tolerance of the end nearer zero: TOMS 748 would otherwise spend one or two
-// evaluations more shrinking the far end, which moves the root found by no
-// more than that. (A wider bracket is not near enough linear to trust it.)
+// With secantStop, the bracket is also taken as closed where the secant
+// through the last two evaluations puts the root within the tolerance of the
+// last: TOMS 748 would otherwise spend one to three evaluations more
+// shrinking the bracket's far end, which moves the root found by no more
+// than that.
 template <class Residual>
 std::optional<double> RootIn(const Residual& f, const Bracket& b, double tolerance,
                              bool secantStop)
@@ -212,15 +228,7 @@ std::optional<double> RootIn(const Residual& f, const Bracket& b, double toleran
     if (b.fHi == 0.0)
         return b.hi;
     const auto close = [&f, tolerance, secantStop](double a, double c) {
-        const double width = std::fabs(c - a);
-        if (width <= tolerance)
-            return true;
-        if (!secantStop || width > kSecantStopWidth)
-            return false;
-        const double fa = f.KeptMagnitude(a);
-        const double fc = f.KeptMagnitude(c);
-        return std::isfinite(fa) && std::isfinite(fc) &&
-               std::min(fa, fc) * width <= tolerance * (fa + fc);
+        return std::fabs(c - a) <= tolerance || (secantStop && f.SecantDistance() <= tolerance);
     };
     std::uintmax_t iterations = kMaxIterations;
     const auto [a, c] = boost::math::tools::toms748_solve(std::cref(f), b.lo, b.hi, b.fLo, b.fHi,
