@@ -55,6 +55,8 @@ struct Section {
     bool dragInInduction = true;   // induction from lift and drag, else from lift alone
     double tolerance = kInflowAngleTolerance;  // rad, to which phi is solved
     bool secantGuided = false;  // secant-guided steps to a bracket, and a stop by the secant
+    // Hub exponent over |sin phi| beyond which the hub loss is taken as 1.
+    double negligibleHubExponent = std::numeric_limits<double>::infinity();
 };
 
 // The section's coefficients and loads at one inflow angle.
@@ -90,10 +92,10 @@ AtInflow Evaluate(const Section<Polar>& s, double phi)
     const double absSin = std::fabs(e.sinPhi);
     // Flow in the plane of rotation: no tip loss (the limit of F as phi -> 0).
     e.tipLoss = absSin == 0.0 ? 1.0 : std::acos(std::exp(-(s.tipExponent / absSin))) * kTwoOverPi;
-    // Hub loss (imported propellers only): beyond kNoHubLossExponent the
-    // factor is 1 to within 1e-7, so the exponential and arc cosine, a
-    // fifth of an evaluation, are spared at the outer stations.
-    if (s.hubLoss && absSin != 0.0 && !(s.hubExponent > kNoHubLossExponent * absSin))
+    // With polars, beyond kNoHubLossExponent the hub loss is 1 to within
+    // 1e-7, so the exponential and arc cosine, a fifth of an evaluation, are
+    // spared at the outer stations.
+    if (s.hubLoss && absSin != 0.0 && !(s.hubExponent > s.negligibleHubExponent * absSin))
         e.tipLoss *= std::acos(std::exp(-(s.hubExponent / absSin))) * kTwoOverPi;
     return e;
 }
@@ -541,7 +543,8 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
             p.hubLoss,
             p.physics.dragInInduction,
             kTabulatedInflowTolerance,
-            true};
+            true,
+            kNoHubLossExponent};
         const SolvedSection solved = SolveSection(s, V, guess);
         const double W = ResultantSpeed(s, solved.state, U);
         const double next = section.chord * W / p.kinematicViscosity;
