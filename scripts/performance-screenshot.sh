@@ -12,15 +12,15 @@ source scripts/ensure-packages.sh
 ensure_project_packages
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target tavra-performance-shot >/dev/null
+cmake --build --preset default --target tavra-window-shot >/dev/null
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$(dirname "$output")"
 output=$(realpath "$output")
 [ -z "$case_file" ] || case_file=$(realpath "$case_file")
-shot=$(realpath build/default/ui/tavra-performance-shot)
+shot=$(realpath build/default/ui/tavra-window-shot)
 
 (cd "$scratch" && HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch" \
-  QT_QPA_PLATFORM=offscreen "$shot" "$output" ${case_file:+"$case_file"})
+  QT_QPA_PLATFORM=offscreen "$shot" performance "$output" ${case_file:+"$case_file"})
 echo "wrote $output"
