@@ -106,6 +106,16 @@ public:
         return nullptr;
     }
 
+    // The item of a popup with the text, null when there is none.
+    QAction* MenuItem(const QString& popup, const QString& text) const
+    {
+        if (QMenu* menu = Popup(popup))
+            for (QAction* action : menu->actions())
+                if (action->text() == text)
+                    return action;
+        return nullptr;
+    }
+
     static void ClearSettings()
     {
         QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Tavra"));

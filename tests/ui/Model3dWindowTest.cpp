@@ -30,20 +30,9 @@ constexpr int kModelTimeout = 120000;  // ms
 using Shown = CFakePrompts::Shown;
 using Answer = CUserPrompts::Answer;
 
-QAction* MenuItemOf(const AppFixture& fixture, const QString& menu, const QString& text)
-{
-    QMenu* popup = fixture.Popup(menu);
-    if (popup == nullptr)
-        return nullptr;
-    for (QAction* action : popup->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 CModel3dView* Open3d(AppFixture& fixture)
 {
-    QAction* item = MenuItemOf(fixture, QStringLiteral("&View"), QStringLiteral("&3-D Model"));
+    QAction* item = fixture.MenuItem(QStringLiteral("&View"), QStringLiteral("&3-D Model"));
     if (item == nullptr || !item->isEnabled())
         return nullptr;
     item->trigger();
@@ -81,7 +70,7 @@ private slots:
     void showsThePropellerAndFollowsEveryRecompute()
     {
         AppFixture fixture;
-        QAction* item = MenuItemOf(fixture, QStringLiteral("&View"), QStringLiteral("&3-D Model"));
+        QAction* item = fixture.MenuItem(QStringLiteral("&View"), QStringLiteral("&3-D Model"));
         QVERIFY(item != nullptr);
         QVERIFY(item->statusTip().startsWith(QStringLiteral("Show the whole propeller")));
         CModel3dView* view = Open3d(fixture);
@@ -193,7 +182,7 @@ private slots:
     void exportsThroughTheSaveDialog()
     {
         AppFixture fixture;
-        QVERIFY(MenuItemOf(fixture, QStringLiteral("&File"), QStringLiteral("Export 3-D &Model...")) != nullptr);
+        QVERIFY(fixture.MenuItem(QStringLiteral("&File"), QStringLiteral("Export 3-D &Model...")) != nullptr);
         CTavrinDoc& document = *fixture.Frame().ActiveDocument();
         const std::string stl = File("prop.stl");
         fixture.prompts.saveAnswers = {stl};

@@ -49,21 +49,10 @@ namespace {
 using Shown = CFakePrompts::Shown;
 using Answer = CUserPrompts::Answer;
 
-QAction* ViewItem(const AppFixture& fixture, const QString& text)
-{
-    QMenu* menu = fixture.Popup(QStringLiteral("&View"));
-    if (menu == nullptr)
-        return nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 template <class View>
 View* OpenFromMenu(AppFixture& fixture, const QString& text)
 {
-    QAction* item = ViewItem(fixture, text);
+    QAction* item = fixture.MenuItem(QStringLiteral("&View"), text);
     if (item == nullptr || !item->isEnabled())
         return nullptr;
     item->trigger();
@@ -122,7 +111,7 @@ private slots:
     void showsBothBladesSideBySide()
     {
         AppFixture fixture;
-        QAction* item = ViewItem(fixture, QStringLiteral("&Optimum Blade"));
+        QAction* item = fixture.MenuItem(QStringLiteral("&View"), QStringLiteral("&Optimum Blade"));
         QVERIFY(item != nullptr);
         QVERIFY(item->statusTip().startsWith(QStringLiteral("Show the optimum blade")));
         COptimumView* view = OpenOptimum(fixture);

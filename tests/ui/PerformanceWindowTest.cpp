@@ -46,21 +46,10 @@ namespace {
 using Shown = CFakePrompts::Shown;
 using Answer = CUserPrompts::Answer;
 
-QAction* MenuItem(const AppFixture& fixture, const QString& popup, const QString& text)
-{
-    QMenu* menu = fixture.Popup(popup);
-    if (menu == nullptr)
-        return nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 // Opens the active document's performance window through its menu item.
 CPerformanceView* OpenFromMenu(AppFixture& fixture)
 {
-    QAction* item = MenuItem(fixture, QStringLiteral("&View"), QStringLiteral("&Performance"));
+    QAction* item = fixture.MenuItem(QStringLiteral("&View"), QStringLiteral("&Performance"));
     if (item == nullptr || !item->isEnabled())
         return nullptr;
     item->trigger();
