@@ -27,11 +27,15 @@ struct Propeller {
     const char* name;
     const char* folder;
     const char* geometry;
+    const char* polars;  // folder below polars/
     double diameter;  // m
     double ctBound;
     double cpBound;
     double etaBound;
 };
+
+constexpr const char* kNaca4412 = "naca4412_Ncrit=6";
+constexpr const char* kClarkY = "clark_y_Ncrit=7";
 
 struct Errors {
     std::size_t points = 0;
@@ -72,7 +76,7 @@ std::vector<fs::path> FilesIn(const fs::path& folder)
 
 Errors Validate(const fs::path& data, const Propeller& k, PointLog& log)
 {
-    const std::vector<Polar> polars = ReadPolars(FilesIn(data / "polars" / "naca4412_Ncrit=6"));
+    const std::vector<Polar> polars = ReadPolars(FilesIn(data / "polars" / k.polars));
     const BladeGeometry geometry = ReadBladeGeometry(data / k.folder / k.geometry, k.diameter);
     AnalysedPropeller p = ImportedPropeller(geometry, 2, std::nullopt, polars);
     p.density = 1.225;  // as the measurements' coefficients are compared
@@ -136,11 +140,15 @@ TEST(WindTunnelValidation, MeanErrorsOfEveryMeasuredPointStayWithinTheirBounds)
     if (!data)
         GTEST_SKIP() << kNoValidationData;
     const Propeller propellers[] = {
-        {"10x7 SF, UIUC table", "apc_10x7sf", "apcsf_10x7_geom.txt", 0.254, 0.0290, 0.0248, 0.335},
-        {"10x7 SF, PE0", "apc_10x7sf", "10x7SF-PERF.PE0", 0.254, 0.0063, 0.0079, 0.053},
-        {"16x8 E, PE0", "apc_16x8e", "16x8E-PERF.PE0", 0.4064, 0.0070, 0.0017, 0.081},
-        {"4.2x4, UIUC table", "apc_4.2x4", "apcff_4.2x4_geom.txt", 0.10668, 0.0150, 0.0110,
+        {"10x7 SF, UIUC table", "apc_10x7sf", "apcsf_10x7_geom.txt", kNaca4412, 0.254, 0.0290, 0.0248, 0.335},
+        {"10x7 SF, PE0", "apc_10x7sf", "10x7SF-PERF.PE0", kNaca4412, 0.254, 0.0063, 0.0079, 0.053},
+        {"16x8 E, PE0", "apc_16x8e", "16x8E-PERF.PE0", kNaca4412, 0.4064, 0.0070, 0.0017, 0.081},
+        {"4.2x4, UIUC table", "apc_4.2x4", "apcff_4.2x4_geom.txt", kNaca4412, 0.10668, 0.0150, 0.0110,
          0.070},
+        {"4.2x4, PE0", "apc_4.2x4", "42x4-PERF.PE0", kNaca4412, 0.10668, 0.0083, 0.0107, 0.061},
+        // The section the maker's file names for this propeller.
+        {"4.2x4, PE0, Clark Y", "apc_4.2x4", "42x4-PERF.PE0", kClarkY, 0.10668, 0.0212, 0.0153,
+         0.083},
     };
     PointLog log;
     std::printf("| Propeller, geometry | Points (static) | mean abs CT error | mean abs CP error "
