@@ -150,6 +150,7 @@ private slots:
         QCOMPARE(fixture.Frame().MdiArea()->currentSubWindow()->windowTitle(),
                  QStringLiteral("apcsf_10x7_geom.txt - Performance"));
         QVERIFY(view->SummaryLabel()->text().startsWith(QStringLiteral("apcsf_10x7_geom.txt: 2 blades, 254.0 mm")));
+        QVERIFY(view->SectionsLabel()->isHidden());  // a UIUC table names none
         QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
         QVERIFY(fixture.Frame().ActiveDocument() == nullptr);
 
@@ -170,6 +171,14 @@ private slots:
         QVERIFY(fixture.prompts.Messages(Shown::YesNoCancel).empty());
         QCOMPARE(fixture.Frame().MdiArea()->subWindowList().size(), qsizetype{1});
         QVERIFY(fixture.Frame().ActiveDocument() != nullptr);
+
+        // The maker's file of the same propeller names its sections.
+        import.geometryFile = (*dir / "apc_10x7sf/10x7SF-PERF.PE0").string();
+        CImportedPropellerView* pe0 = OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, import);
+        QVERIFY(pe0 != nullptr);
+        QVERIFY(!pe0->SectionsLabel()->isHidden());
+        QVERIFY(pe0->SectionsLabel()->text().startsWith(
+            QStringLiteral("The geometry file names the blade's sections: E63 out to 124.5 mm")));
     }
 
     // An imported window is a window like a document's: with no case open it
