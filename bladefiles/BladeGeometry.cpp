@@ -79,8 +79,11 @@ BladeGeometry ReadBladeGeometry(const std::filesystem::path& file, double diamet
         return CheckedGeometry(ReadUiucGeometry(lines, header, tipRadius, file), tipRadius, file);
     if (const std::size_t header = FindCsvHeader(lines))
         return CheckedGeometry(ReadCsvGeometry(lines, header, file), tipRadius, file);
-    if (const std::size_t header = FindPe0Header(lines))
-        return CheckedGeometry(ReadPe0Geometry(lines, header, file), tipRadius, file);
+    if (const std::size_t header = FindPe0Header(lines)) {
+        BladeGeometry geometry = CheckedGeometry(ReadPe0Geometry(lines, header, file), tipRadius, file);
+        geometry.namedSections = ReadPe0Sections(lines);
+        return geometry;
+    }
     throw BladeFileError(file, "is not a blade geometry file: it has no UIUC header \"r/R c/R beta\", "
                                "no CSV header with radius_mm,chord_mm,blade_angle_deg and no .PE0 "
                                "table of STATION, CHORD and TWIST");

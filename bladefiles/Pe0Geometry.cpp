@@ -2,9 +2,13 @@
 #include "bladefiles/GeometryFormats.h"
 #include "bladefiles/TextFile.h"
 
+#include "numerics/Constants.h"
+
 #include <fmt/format.h>
 
-#include "numerics/Constants.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 
 // The maker's geometry table: a header line of column names, a line of their
@@ -30,7 +34,62 @@ bool IsPe0Header(const std::vector<std::string_view>& fields)
            ColumnOf(fields, "TWIST");
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsPrintableName(std::string_view name)
+{
+    constexpr std::size_t kLongestName = 40;
+    return !name.empty() && name.size() <= kLongestName &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c <= '~'; });
+}
+
+// " AIRFOIL1:  4.90, E63   (Transition Start, Airfoil 1)": radius and name.
+std::optional<NamedSection> ReadSectionLine(std::string_view line)
+{
+    line = Trimmed(line);
+    constexpr std::string_view kKey = "AIRFOIL";
+    if (line.size() <= kKey.size() || !EqualsIgnoringCase(line.substr(0, kKey.size()), kKey))
+        return std::nullopt;
+    const std::size_t colon = line.find(':');
+    const std::size_t comma = line.find(',');
+    if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon)
+        return std::nullopt;
+    const std::string_view number = Trimmed(line.substr(colon + 1, comma - colon - 1));
+    double inches = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), inches);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(inches) ||
+        !(inches > 0.0))
+        return std::nullopt;
+    const std::string_view rest = Trimmed(line.substr(comma + 1));
+    const std::string_view name = rest.substr(0, rest.find_first_of(" \t("));
+    if (!IsPrintableName(name))
+        return std::nullopt;
+    return NamedSection{std::string(name), inches * kMetresPerInch};
+}
+
 }  // namespace
+
+std::vector<NamedSection> ReadPe0Sections(const std::vector<std::string_view>& lines)
+{
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](std::string_view line) {
+        return line.find("AIRFOIL SECTIONS") != std::string_view::npos;
+    });
+    std::vector<NamedSection> sections;
+    if (heading == lines.end())
+        return sections;
+    // Up to the next "----- ... -----" heading.
+    for (auto line = heading + 1; line != lines.end() && line->find("-----") == std::string_view::npos;
+         ++line)
+        if (std::optional<NamedSection> section = ReadSectionLine(*line))
+            sections.push_back(std::move(*section));
+    return sections;
+}
 
 std::size_t FindPe0Header(const std::vector<std::string_view>& lines)
 {

@@ -7,12 +7,14 @@
 #include "bladefiles/BladeGeometry.h"
 #include "bladefiles/Polar.h"
 #include "document/TavrinDoc.h"
+#include "export/NamedSectionsNote.h"
 #include "export/NumberText.h"
 #include "export/PerformanceCsv.h"
 #include "input/EntryLength.h"
 #include "input/FieldText.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -197,6 +199,8 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
         AnalysedPropeller propeller;
         if (fromFile) {
             const BladeGeometry geometry = ReadBladeGeometry(a.geometryPath, blade.diameter);
+            if (const std::string note = NamedSectionsNote(geometry); !note.empty())
+                std::fprintf(stderr, "tavra-cli analyze: note: %s\n", note.c_str());
             const std::vector<Polar> polars = ReadPolarFiles(a.polarPaths);
             propeller = ImportedPropeller(geometry, blade.blades, blade.hub, polars, air);
         } else {

@@ -3,6 +3,7 @@
 #include "analysis/ImportedPropeller.h"
 #include "bladefiles/BladeGeometry.h"
 #include "bladefiles/Polar.h"
+#include "export/NamedSectionsNote.h"
 
 #include <fmt/format.h>
 
@@ -30,5 +31,6 @@ ImportedPerformance AnalyseImport(const PropellerImport& import)
         result.propeller.hubRadius * 1000.0, PitchRatio(result.propeller), polars.size(),
         polars.size() == 1 ? "" : "s", polars.front().reynolds, polars.back().reynolds);
     result.warnings = JoinedWarningTexts(ChartWarnings(result.charts));
+    result.sections = NamedSectionsNote(geometry);
     return result;
 }

@@ -28,6 +28,7 @@ struct ImportedPerformance {
     std::string title;    // the geometry file's name without its folder
     std::string summary;  // what was imported, in one sentence
     std::string warnings; // the charts' warnings at worst, "; " between them; empty when none
+    std::string sections; // the sections the geometry file names (NamedSectionsNote); may be empty
 };
 
 // Reads the files and analyses the propeller. Throws BladeFileError naming a

@@ -59,6 +59,36 @@ TEST(BladeGeometry, Pe0TableGivesStationChordAndTwistInMetresAndRadians)
     EXPECT_EQ(blade.stations[1].bladeAngle, 12.5775 * kDegree);
 }
 
+TEST(BladeGeometry, Pe0SectionsAreTheNamedLinesUnderTheirHeadingOnly)
+{
+    // A line that does not read as radius and name is passed over, as is
+    // anything after the next heading; the table is read as before.
+    const std::string pe0 =
+        " STATION CHORD TWIST\r\n (IN) (IN) (DEG)\r\n\r\n 1.0 0.5 30\r\n 4.0 0.2 12\r\n\r\n"
+        " AIRFOIL1:  9.99, BEFORE      (not under the heading)\r\n"
+        "       ----- AIRFOIL SECTIONS -----\r\n\r\n"
+        " AIRFOIL1:  1.50, E63         (Transition Start, Airfoil 1)\r\n"
+        " AIRFOIL2:  x.yz, BADRADIUS   (Transition End, Airfoil 2)\r\n"
+        " AIRFOIL3:  2.00 NOCOMMA\r\n"
+        " AIRFOIL4:  2.50, \x01CTRL\r\n"
+        " airfoil5:  3.00,APC12(Transition End, Airfoil 2)\r\n"
+        "\r\n AIRFOILS ARE SCALED BASED ON THICKNESS RATIO IN TABLE ABOVE.\r\n"
+        "       ----- OTHER DATA -----\r\n"
+        " AIRFOIL6:  3.50, AFTER       (after the next heading)\r\n";
+    TempDir dir;
+    const BladeGeometry blade = ReadText(dir, "blade.PE0", pe0, 0.2032);
+    ASSERT_EQ(blade.stations.size(), 2u);
+    ASSERT_EQ(blade.namedSections.size(), 2u);
+    EXPECT_EQ(blade.namedSections[0].name, "E63");
+    EXPECT_EQ(blade.namedSections[0].radius, 1.5 * 0.0254);
+    EXPECT_EQ(blade.namedSections[1].name, "APC12");
+    EXPECT_EQ(blade.namedSections[1].radius, 3.0 * 0.0254);
+
+    // The other formats name none.
+    EXPECT_TRUE(ReadText(dir, "geom.txt", "r/R c/R beta\n0.2 0.1 30\n1.0 0.05 10\n", 0.2)
+                    .namedSections.empty());
+}
+
 TEST(BladeGeometry, CsvColumnsAreFoundByNameInAnyOrderAmongOthers)
 {
     TempDir dir;

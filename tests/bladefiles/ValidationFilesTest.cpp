@@ -9,6 +9,7 @@
 #include <cmath>
 #include "numerics/Constants.h"
 #include <string>
+#include <utility>
 #include <vector>
 
 // The wind-tunnel folder's files, read as the analysis will read them.
@@ -99,6 +100,30 @@ TEST_F(ValidationFiles, EveryGeometryFileReadsWithItsFirstAndLastStation)
         EXPECT_DOUBLE_EQ(blade.stations.back().radius, c.last.radius);
         EXPECT_DOUBLE_EQ(blade.stations.back().chord, c.last.chord);
         EXPECT_DOUBLE_EQ(blade.stations.back().bladeAngle, c.last.bladeAngle);
+    }
+}
+
+// Each maker's file names its sections: where a transition starts and ends.
+TEST_F(ValidationFiles, Pe0FilesNameTheirSections)
+{
+    struct Case {
+        const char* file;
+        double diameter;  // m
+        std::vector<std::pair<std::string, double>> sections;  // name, radius in inches
+    };
+    const Case cases[] = {
+        {"apc_10x7sf/10x7SF-PERF.PE0", 0.254, {{"E63", 4.90}, {"APC12", 5.00}}},
+        {"apc_16x8e/16x8E-PERF.PE0", 0.4064, {{"E63", 1.40}, {"APC12", 5.12}}},
+        {"apc_4.2x4/42x4-PERF.PE0", 0.10668, {{"CLARK-Y", 1.00}, {"CLARK-Y", 2.00}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const BladeGeometry blade = ReadBladeGeometry(dir / c.file, c.diameter);
+        ASSERT_EQ(blade.namedSections.size(), c.sections.size());
+        for (std::size_t i = 0; i < c.sections.size(); ++i) {
+            EXPECT_EQ(blade.namedSections[i].name, c.sections[i].first);
+            EXPECT_EQ(blade.namedSections[i].radius, c.sections[i].second * 0.0254);
+        }
     }
 }
 

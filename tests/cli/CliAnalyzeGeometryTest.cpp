@@ -116,6 +116,25 @@ TEST_F(CliAnalyzeGeometry, AnalysesTheBladeAtEveryAdvanceRatioAndRpm)
     }
 }
 
+// A maker's file that names its sections gets a note on the standard error,
+// so the user knows which polars the blade wants; the figures are as always.
+TEST_F(CliAnalyzeGeometry, NotesTheSectionsAMakersFileNames)
+{
+    const std::string pe0 = dir.File("blade.PE0");
+    WriteBytes(pe0, " STATION CHORD TWIST\n (IN) (IN) (DEG)\n\n 1.0 0.8 30\n 4.9 0.3 12\n\n"
+                    "       ----- AIRFOIL SECTIONS -----\n\n"
+                    " AIRFOIL1:  2.00, E63         (Transition Start, Airfoil 1)\n"
+                    " AIRFOIL2:  3.00, APC12       (Transition End, Airfoil 2)\n");
+    const CliOutcome outcome = Run({"analyze", "--geometry", pe0, "--diameter", "250", "--blades", "2",
+                                    "--polar", low, "--polar", high, "--rpm", "5000", "--advance-ratio",
+                                    "0.4"});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "tavra-cli analyze: note: The geometry file names the blade's sections: E63 "
+                           "out to 50.8 mm and APC12 from 76.2 mm outward, blended between them; the "
+                           "analysis takes the polars given for all of the blade.\n");
+    EXPECT_EQ(SplitLines(outcome.out).size(), 2u);
+}
+
 // The warnings column names what the figures should be read with: here the
 // 3000 rpm stations fall below the lowest polar's Reynolds number.
 TEST_F(CliAnalyzeGeometry, WarnsOfReynoldsNumbersOutsideThePolars)

@@ -51,6 +51,10 @@ TEST(PropellerImport, AnalysesAPropellerFromItsFiles)
               0u)
         << imported.summary;
     EXPECT_NE(imported.summary.find("10 polars from Re 30000 to 500000"), std::string::npos) << imported.summary;
+    EXPECT_EQ(imported.sections, "");  // a UIUC table names none
+
+    import.geometryFile = (*dir / "apc_10x7sf/10x7SF-PERF.PE0").string();
+    EXPECT_EQ(AnalyseImport(import).sections.rfind("The geometry file names the blade's sections: E63 ", 0), 0u);
 }
 
 // What cannot be imported is refused with the reader's or the analysis's own

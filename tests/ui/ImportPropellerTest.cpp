@@ -37,6 +37,17 @@ std::vector<std::string> PolarFiles(const fs::path& dir)
     return files;
 }
 
+// The 10x7 SF from its UIUC table with the NACA 4412 polars at 5000 rev/min.
+PropellerImport TenBySevenImport(const fs::path& dir)
+{
+    PropellerImport import;
+    import.geometryFile = (dir / "apc_10x7sf/apcsf_10x7_geom.txt").string();
+    import.diameter = 0.254;
+    import.polarFiles = PolarFiles(dir);
+    import.engineSpeed = 5000.0 / 60.0;
+    return import;
+}
+
 }  // namespace
 
 class ImportPropellerTest : public QObject {
@@ -139,6 +150,7 @@ private slots:
         QCOMPARE(fixture.Frame().MdiArea()->currentSubWindow()->windowTitle(),
                  QStringLiteral("apcsf_10x7_geom.txt - Performance"));
         QVERIFY(view->SummaryLabel()->text().startsWith(QStringLiteral("apcsf_10x7_geom.txt: 2 blades, 254.0 mm")));
+        QVERIFY(view->SectionsLabel()->isHidden());  // a UIUC table names none
         QCOMPARE(fixture.ChildTitles(), QStringList{"Tavras1"});
         QVERIFY(fixture.Frame().ActiveDocument() == nullptr);
 
@@ -159,6 +171,74 @@ private slots:
         QVERIFY(fixture.prompts.Messages(Shown::YesNoCancel).empty());
         QCOMPARE(fixture.Frame().MdiArea()->subWindowList().size(), qsizetype{1});
         QVERIFY(fixture.Frame().ActiveDocument() != nullptr);
+
+        // The maker's file of the same propeller names its sections.
+        import.geometryFile = (*dir / "apc_10x7sf/10x7SF-PERF.PE0").string();
+        CImportedPropellerView* pe0 = OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, import);
+        QVERIFY(pe0 != nullptr);
+        QVERIFY(!pe0->SectionsLabel()->isHidden());
+        QVERIFY(pe0->SectionsLabel()->text().startsWith(
+            QStringLiteral("The geometry file names the blade's sections: E63 out to 124.5 mm")));
+    }
+
+    // An imported window is a window like a document's: with no case open it
+    // brings the menus a window needs (Window with its list, cascade and
+    // tile), and while it is active the commands of a document are disabled,
+    // with or without a case open behind it.
+    void bringsTheMenusOfAWindow()
+    {
+        const std::optional<fs::path> dir = ValidationDir();
+        if (!dir)
+            QSKIP(kNoValidationData);
+        AppFixture fixture;
+        fixture.Trigger(CommandId::FileClose);
+        QVERIFY(!fixture.Frame().ShowsDocumentMenu());
+        QVERIFY(OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, TenBySevenImport(*dir)));
+        AppFixture::Flush();
+
+        const auto checkMenus = [&fixture](const QString& activeWindow) {
+            QCOMPARE(fixture.MenuTitles(),
+                     (QStringList{"&File", "&Edit", "&View", "&Window", "&Help", "Input Data"}));
+            const QStringList windowItems = AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&Window")));
+            QVERIFY2(windowItems.contains(activeWindow), qPrintable(windowItems.join('|')));
+            QVERIFY(fixture.MenuItem(QStringLiteral("&Window"), activeWindow)->isChecked());
+            for (CommandId id : {CommandId::WindowCascade, CommandId::WindowTileHorz, CommandId::WindowArrange,
+                                 CommandId::WindowCloseChild, CommandId::FileNew, CommandId::FileOpen,
+                                 CommandId::FileImportPropeller, CommandId::FilePrintSetup, CommandId::AppAbout})
+                QVERIFY2(fixture.Frame().Action(id)->isEnabled(), qPrintable(fixture.Frame().Action(id)->text()));
+            for (CommandId id : {CommandId::WindowNew, CommandId::FileClose, CommandId::FileSave,
+                                 CommandId::FileSaveAs, CommandId::FilePrint, CommandId::FilePrintPreview,
+                                 CommandId::FileExportStationsCsv, CommandId::FileExportModel3d,
+                                 CommandId::ViewBladePlots, CommandId::ViewPerformance,
+                                 CommandId::EditCaseAndAtmosphere, CommandId::EditPropellerData})
+                QVERIFY2(!fixture.Frame().Action(id)->isEnabled(),
+                         qPrintable(fixture.Frame().Action(id)->toolTip()));
+        };
+        checkMenus(QStringLiteral("&1 apcsf_10x7_geom.txt - Performance"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // A case opened beside it and the imported window made active again.
+        fixture.Trigger(CommandId::FileNew);
+        QVERIFY(fixture.Frame().Action(CommandId::FileClose)->isEnabled());
+        fixture.Trigger(CommandId::WindowCascade);
+        fixture.Frame().MdiArea()->setActiveSubWindow(fixture.Frame().OpenWindows().front());
+        AppFixture::Flush();
+        checkMenus(QStringLiteral("&1 apcsf_10x7_geom.txt - Performance"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // The case closed, then the imported window: the menus of no document.
+        fixture.Frame().MdiArea()->setActiveSubWindow(fixture.Frame().OpenWindows().back());
+        fixture.Trigger(CommandId::FileClose);
+        checkMenus(QStringLiteral("&1 apcsf_10x7_geom.txt - Performance"));
+        if (QTest::currentTestFailed())
+            return;
+        // Closed by its close box, as the user does.
+        fixture.Frame().OpenWindows().front()->close();
+        AppFixture::Flush();
+        QVERIFY(fixture.Frame().OpenWindows().empty());
+        QCOMPARE(fixture.MenuTitles(), (QStringList{"&File", "&View", "&Help"}));
     }
 
     // A geometry file that cannot be read is named with its line; nothing opens.

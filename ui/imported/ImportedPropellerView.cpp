@@ -30,6 +30,7 @@ CImportedPropellerView::CImportedPropellerView(const PropellerImport& import, Im
       m_import(import),
       m_performance(std::move(performance)),
       m_summary(new QLabel),
+      m_sections(new QLabel),
       m_warnings(new QLabel),
       m_charts(new CMakerChartsPanel(prompts, [this](std::string_view ending) {
           return ProposedBesideGeometry(m_import, ending);
@@ -40,7 +41,7 @@ CImportedPropellerView::CImportedPropellerView(const PropellerImport& import, Im
     auto* content = new QWidget;
     content->setAutoFillBackground(true);
     content->setBackgroundRole(QPalette::Base);
-    for (QLabel* label : {m_summary, m_warnings}) {
+    for (QLabel* label : {m_summary, m_sections, m_warnings}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
@@ -48,6 +49,10 @@ CImportedPropellerView::CImportedPropellerView(const PropellerImport& import, Im
     bold.setBold(true);
     m_summary->setFont(bold);
     m_summary->setText(ToQString(m_performance.summary));
+    // Which section's polars the blade wants, where its file names them.
+    m_sections->setObjectName(QStringLiteral("sections"));
+    m_sections->setVisible(!m_performance.sections.empty());
+    m_sections->setText(ToQString(m_performance.sections));
     m_warnings->setObjectName(QStringLiteral("warnings"));
     m_warnings->setVisible(!m_performance.warnings.empty());
     m_warnings->setText(tr("Read the figures with care: %1.").arg(ToQString(m_performance.warnings)));
@@ -55,6 +60,7 @@ CImportedPropellerView::CImportedPropellerView(const PropellerImport& import, Im
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_summary);
+    layout->addWidget(m_sections);
     layout->addWidget(m_warnings);
     layout->addWidget(m_charts, 1);
     setWidget(content);

@@ -24,6 +24,7 @@ public:
     const PropellerImport& Import() const { return m_import; }
     const ImportedPerformance& Performance() const { return m_performance; }
     QLabel* SummaryLabel() const { return m_summary; }
+    QLabel* SectionsLabel() const { return m_sections; }
     QLabel* WarningsLabel() const { return m_warnings; }
     CMakerChartsPanel* Charts() const { return m_charts; }
 
@@ -33,6 +34,7 @@ private:
     PropellerImport m_import;
     ImportedPerformance m_performance;
     QLabel* m_summary;
+    QLabel* m_sections;
     QLabel* m_warnings;
     CMakerChartsPanel* m_charts;
 };

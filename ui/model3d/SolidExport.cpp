@@ -17,8 +17,8 @@ BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
 {
     if (!optimumBlade)
         return DesignedBlade(document);
-    return BladeOfTemplateStations(
-        OptimumTemplateBlade(document, DesignOptimumBlade(document.m_case)).stations,
+    return BladeOfWorkshopStations(
+        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
         document.m_case.m_diameter * 1000.0 / 2.0);
 }
 

@@ -167,7 +167,9 @@ void CMainFrame::OnCommand(CommandId id)
 void CMainFrame::UpdateCommandUI()
 {
     const bool hasDocument = ActiveChild() != nullptr;
-    ShowMenu(!m_children.empty());
+    // Any window, an imported propeller's too, needs the Window menu; the
+    // commands of a document stay disabled while none is active.
+    ShowMenu(!OpenWindows().empty());
     for (const Command& command : Commands()) {
         QAction* action = m_actions.at(command.id);
         switch (command.enabling) {
