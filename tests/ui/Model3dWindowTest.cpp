@@ -352,6 +352,16 @@ private slots:
         QCOMPARE(std::get<NacaFourDigit>(choice->options.section).camber, 2);
         QCOMPARE(choice->options.thickness->root, 0.14);
         QCOMPARE(choice->options.thickness->tip, 0.08);
+
+        // The empty thickness stands for the NACA name's, and says so; a
+        // coordinates file keeps its own.
+        dialog.Section()->setText(QStringLiteral("naca2415"));
+        QCOMPARE(dialog.ThicknessTip()->placeholderText(), QStringLiteral("10"));
+        QCOMPARE(dialog.Choice()->options.thickness->tip, 0.1);
+        dialog.Section()->setText(QStringLiteral("clarky.dat"));
+        QVERIFY(!dialog.ThicknessRoot()->isEnabled() && !dialog.ThicknessTip()->isEnabled());
+        dialog.Section()->setText(QStringLiteral("NACA2412"));
+        QVERIFY(dialog.ThicknessRoot()->isEnabled());
         QCOMPARE(*choice->options.hubDiameter, 30.0);
         QVERIFY(choice->options.rotation == BladeRotation::left);
         QCOMPARE(choice->tolerance, 0.05);

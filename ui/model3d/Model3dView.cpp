@@ -45,6 +45,7 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     m_optionsAction = new QAction(tr("&Options..."), this);
     m_optionsAction->setObjectName(QStringLiteral("model3dOptions"));
+    m_optionsAction->setIconText(tr("Options..."));  // the button keeps the dots: it opens a dialog
     m_optionsAction->setToolTip(tr("Choose the blade, the section, the hub and the rotation, "
                                    "as File > Export 3-D Model... does"));
     connect(m_optionsAction, &QAction::triggered, this, [this] { OpenOptions(); });

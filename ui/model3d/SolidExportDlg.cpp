@@ -2,6 +2,7 @@
 
 #include "input/EntryLength.h"
 #include "input/FieldText.h"
+#include "solid/NacaSection.h"
 #include "solid/SolidError.h"
 
 #include <QComboBox>
@@ -44,6 +45,20 @@ std::optional<double> ReadSize(const QLineEdit* field, const char* label, std::s
     return value;
 }
 
+struct ThicknessPercent {
+    double root = 0.0;
+    double tip = 0.0;
+};
+
+// The thickness at the hub and at the tip that the empty fields stand for
+// with the section entered: a NACA name's XX and two thirds of it.
+ThicknessPercent DefaultThickness(const QString& section)
+{
+    const std::optional<NacaFourDigit> naca = ParseNacaName(section.trimmed().toStdString());
+    const double root = naca ? naca->thickness : NacaFourDigit{}.thickness;
+    return {root, root * 2.0 / 3.0};
+}
+
 }  // namespace
 
 CSolidExportDlg::CSolidExportDlg(double propellerDiameter, const SolidExportChoice& proposed,
@@ -79,6 +94,16 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, const SolidExportChoi
     m_thicknessTip = SizeField(this, "thicknessTip", 8.0);
     form->addRow(tr("Thickness at the hub, %"), m_thicknessRoot);
     form->addRow(tr("Thickness at the tip, %"), m_thicknessTip);
+    // A NACA name sets the thickness the empty fields show; a coordinates
+    // file keeps its own, so they do not apply.
+    connect(m_section, &QLineEdit::textChanged, this, [this](const QString& section) {
+        const ThicknessPercent thickness = DefaultThickness(section);
+        m_thicknessRoot->setPlaceholderText(QString::fromStdString(FormatDoubleField(thickness.root)));
+        m_thicknessTip->setPlaceholderText(QString::fromStdString(FormatDoubleField(thickness.tip)));
+        const bool naca = ParseNacaName(section.trimmed().toStdString()).has_value();
+        m_thicknessRoot->setEnabled(naca);
+        m_thicknessTip->setEnabled(naca);
+    });
     m_hubDiameter = SizeField(this, "hubDiameter", hub.diameter);
     m_hubThickness = SizeField(this, "hubThickness", hub.thickness);
     m_shaft = SizeField(this, "shaft", hub.shaft);
@@ -151,8 +176,10 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
     }
     const std::optional<double> root = ReadSize(m_thicknessRoot, "Thickness at the hub", m_refusal, refused);
     const std::optional<double> tip = ReadSize(m_thicknessTip, "Thickness at the tip", m_refusal, refused);
-    if (root || tip)
-        choice.options.thickness = ThicknessTaper{root.value_or(12.0) / 100.0, tip.value_or(8.0) / 100.0};
+    if (root || tip) {
+        const ThicknessPercent shown = DefaultThickness(m_section->text());
+        choice.options.thickness = ThicknessTaper{root.value_or(shown.root) / 100.0, tip.value_or(shown.tip) / 100.0};
+    }
     choice.options.hubDiameter = ReadSize(m_hubDiameter, "Hub diameter", m_refusal, refused);
     choice.options.hubThickness = ReadSize(m_hubThickness, "Hub thickness", m_refusal, refused);
     choice.options.shaftDiameter = ReadSize(m_shaft, "Shaft hole", m_refusal, refused);
