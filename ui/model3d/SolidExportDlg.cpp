@@ -46,9 +46,12 @@ std::optional<double> ReadSize(const QLineEdit* field, const char* label, std::s
 
 }  // namespace
 
-CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QDialog(parent)
+CSolidExportDlg::CSolidExportDlg(double propellerDiameter, const SolidExportChoice& proposed,
+                                 Purpose purpose, QWidget* parent)
+    : QDialog(parent)
 {
-    setWindowTitle(tr("Export 3-D Model"));
+    const bool forFile = purpose == Purpose::exportFile;
+    setWindowTitle(forFile ? tr("Export 3-D Model") : tr("3-D Model Options"));
     const HubSize hub = HubSizeFor(SolidOptions{}, propellerDiameter);
     auto* form = new QFormLayout;
     m_format = new QComboBox(this);
@@ -59,7 +62,7 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QD
     m_blade->setObjectName(QStringLiteral("blade"));
     m_blade->addItems({tr("The report's blade"), tr("The optimum blade")});
     form->addRow(tr("Blade"), m_blade);
-    m_section = new QLineEdit(QStringLiteral("naca4412"), this);
+    m_section = new QLineEdit(this);
     m_section->setObjectName(QStringLiteral("section"));
     auto* browse = new QPushButton(tr("Browse..."), this);
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -88,6 +91,11 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QD
     form->addRow(tr("Rotation"), m_rotation);
     m_tolerance = SizeField(this, "tolerance", kDefaultMeshTolerance);
     form->addRow(tr("STL tolerance, mm"), m_tolerance);
+    if (!forFile) {
+        form->setRowVisible(m_format, false);
+        form->setRowVisible(m_tolerance, false);
+    }
+    Propose(proposed);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("refusal"));
     m_message->setWordWrap(true);
@@ -100,6 +108,26 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QD
     layout->addWidget(buttons);
 }
 
+void CSolidExportDlg::Propose(const SolidExportChoice& choice)
+{
+    const auto size = [](const std::optional<double>& value) {
+        return value ? QString::fromStdString(FormatDoubleField(*value)) : QString();
+    };
+    m_format->setCurrentIndex(choice.format == SolidFileFormat::step ? 1 : 0);
+    m_blade->setCurrentIndex(choice.optimumBlade ? 1 : 0);
+    m_section->setText(QString::fromStdString(choice.sectionEntry));
+    if (const std::optional<ThicknessTaper>& thickness = choice.options.thickness) {
+        m_thicknessRoot->setText(size(thickness->root * 100.0));
+        m_thicknessTip->setText(size(thickness->tip * 100.0));
+    }
+    m_hubDiameter->setText(size(choice.options.hubDiameter));
+    m_hubThickness->setText(size(choice.options.hubThickness));
+    m_shaft->setText(size(choice.options.shaftDiameter));
+    m_rotation->setCurrentIndex(choice.options.rotation == BladeRotation::left ? 1 : 0);
+    if (choice.tolerance != kDefaultMeshTolerance)
+        m_tolerance->setText(size(choice.tolerance));
+}
+
 std::optional<SolidExportChoice> CSolidExportDlg::Choice()
 {
     SolidExportChoice choice;
@@ -110,6 +138,7 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
     choice.options.rotation =
         m_rotation->currentIndex() == 1 ? BladeRotation::left : BladeRotation::right;
     const std::string section = m_section->text().trimmed().toStdString();
+    choice.sectionEntry = section;
     if (const std::optional<NacaFourDigit> naca = ParseNacaName(section)) {
         choice.options.section = *naca;
     } else {
@@ -137,6 +166,7 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
 
 void CSolidExportDlg::accept()
 {
-    if (Choice())
+    m_chosen = Choice();
+    if (m_chosen)
         QDialog::accept();
 }
