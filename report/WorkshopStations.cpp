@@ -11,8 +11,6 @@ std::vector<WorkshopStation> WorkshopStations(const CTavrinDoc& document)
 {
     std::vector<WorkshopStation> stations;
     const std::size_t count = document.ValidStationCount();
-    if (count == 0)
-        throw CWorkshopStationsError(std::string(LoadString(StringId::TemplateNoStations)));
     for (std::size_t i = 0; i < count; ++i) {
         const CBladeStation& s = document.m_stations[i];
         const StationValues v = StationInReportUnits(s);
