@@ -152,7 +152,7 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
     try {
         svg = DrawingToSvg(blade == BladeChoice::Optimum
                                ? BuildBladeTemplate(
-                                     OptimumTemplateBlade(*document, OptimumOf(*document)), options)
+                                     OptimumWorkshopBlade(*document, OptimumOf(*document)), options)
                                : BuildBladeTemplate(*document, options));
     } catch (const CBladeTemplateError& error) {
         throw CliError(kExitFailure, "cannot draw the template: " + std::string(error.what()));

@@ -92,7 +92,7 @@ BladeDescription OptimumBladeOf(const CTavrinDoc& document)
     } catch (const std::invalid_argument& error) {
         throw CliError(kExitRefused, error.what());
     }
-    return BladeOfTemplateStations(OptimumTemplateBlade(document, optimum).stations,
+    return BladeOfWorkshopStations(OptimumWorkshopBlade(document, optimum).stations,
                                    document.m_case.m_diameter * 1000.0 / 2.0);
 }
 

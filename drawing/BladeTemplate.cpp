@@ -6,9 +6,9 @@
 #include "drawing/SheetTiles.h"
 #include "drawing/TemplateLayout.h"
 #include "drawing/TemplatePageFrame.h"
-#include "drawing/TemplateStations.h"
 #include "drawing/TemplateTable.h"
 #include "drawing/TextMetrics.h"
+#include "report/WorkshopStations.h"
 #include "text/StringTable.h"
 #include "text/Windows1252.h"
 
@@ -35,16 +35,16 @@ struct ViewKind {
     StringId caption;
     StringId note;
     DrawingRole markRole;
-    double TemplateStation::*width;
+    double WorkshopStation::*width;
 };
 
 constexpr ViewKind kViews[] = {
     {StringId::TemplatePlanformCaption, StringId::TemplatePlanformNote, DrawingRole::Chord,
-     &TemplateStation::chord},
+     &WorkshopStation::chord},
     {StringId::TemplatePlanViewCaption, StringId::TemplatePlanViewNote, DrawingRole::PlanWidth,
-     &TemplateStation::planWidth},
+     &WorkshopStation::planWidth},
     {StringId::TemplateSideViewCaption, StringId::TemplateSideViewNote, DrawingRole::SideDepth,
-     &TemplateStation::sideDepth},
+     &WorkshopStation::sideDepth},
 };
 
 std::string Number(double value)
@@ -86,11 +86,11 @@ namespace {
 
 // Each radius once: a station at the radius of the one before (the sweep
 // repeats the tip) adds nothing to a view.
-std::vector<ViewStation> ViewStations(const std::vector<TemplateStation>& stations,
-                                      double TemplateStation::*width)
+std::vector<ViewStation> ViewStations(const std::vector<WorkshopStation>& stations,
+                                      double WorkshopStation::*width)
 {
     std::vector<ViewStation> view;
-    for (const TemplateStation& s : stations)
+    for (const WorkshopStation& s : stations)
         if (view.empty() || s.radius > view.back().radius)
             view.push_back({s.number, s.radius, s.*width});
     return view;
@@ -142,27 +142,27 @@ DrawingSheet ViewBlock(const ViewPiece& piece, std::size_t number, std::size_t c
 
 // Extent of a view across the reference line: the most ahead plus the most
 // behind it, which the block must hold.
-double Across(const std::vector<TemplateStation>& stations, double TemplateStation::*width,
+double Across(const std::vector<WorkshopStation>& stations, double WorkshopStation::*width,
               double fractionAhead)
 {
     double ahead = 0.0;
     double behind = 0.0;
-    for (const TemplateStation& s : stations) {
+    for (const WorkshopStation& s : stations) {
         ahead = std::max(ahead, fractionAhead * (s.*width));
         behind = std::max(behind, (1.0 - fractionAhead) * (s.*width));
     }
     return ahead + behind;
 }
 
-DrawingSheet SummaryBlock(const std::vector<TemplateStation>& stations, double fractionAhead,
+DrawingSheet SummaryBlock(const std::vector<WorkshopStation>& stations, double fractionAhead,
                           double width)
 {
     DrawingSheet block{width, kSummaryHeight, {}};
     AddLine(block, 3.0,
             FormatMessage(LoadString(StringId::TemplateBlockSummary),
                           {Millimetres(stations.back().radius),
-                           Millimetres(Across(stations, &TemplateStation::planWidth, fractionAhead)),
-                           Millimetres(Across(stations, &TemplateStation::sideDepth, fractionAhead))}),
+                           Millimetres(Across(stations, &WorkshopStation::planWidth, fractionAhead)),
+                           Millimetres(Across(stations, &WorkshopStation::sideDepth, fractionAhead))}),
             kNoteSize, false);
     return block;
 }
@@ -177,21 +177,34 @@ void RefuseTooManyPages()
     Refuse(StringId::TemplateTooManyPages, {std::to_string(kMaxTemplatePages)});
 }
 
+// A step on the blade's stations, whose refusal reaches the template's
+// callers as the template's own.
+template <typename Step>
+auto AsTemplateRefusal(Step step)
+{
+    try {
+        return step();
+    } catch (const CWorkshopStationsError& error) {
+        throw CBladeTemplateError(error.what());
+    }
+}
+
 }  // namespace
 
 Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOptions& options)
 {
     CheckBladeTemplateOptions(options);
     return BuildBladeTemplate(
-        TemplateBlade{TemplateStations(document), document.m_caseName, document.m_timeStamp},
+        WorkshopBlade{AsTemplateRefusal([&] { return WorkshopStations(document); }),
+                      document.m_caseName, document.m_timeStamp},
         options);
 }
 
-Drawing BuildBladeTemplate(const TemplateBlade& blade, const BladeTemplateOptions& options)
+Drawing BuildBladeTemplate(const WorkshopBlade& blade, const BladeTemplateOptions& options)
 {
     CheckBladeTemplateOptions(options);
-    CheckTemplateStations(blade.stations);
-    const std::vector<TemplateStation>& stations = blade.stations;
+    AsTemplateRefusal([&] { CheckWorkshopStations(blade.stations); });
+    const std::vector<WorkshopStation>& stations = blade.stations;
     const PageFormat& page = options.page;
     const double f = options.chordFractionAhead;
     const double inset = page.margin + kEdgeAllowance;

@@ -2,7 +2,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/PageFormat.h"
-#include "drawing/TemplateStations.h"
+#include "report/WorkshopStations.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -21,7 +21,7 @@ struct BladeTemplateOptions {
     // Part of each chord that lies ahead of the reference line (leading edge
     // side), 0 to 1: 0.5 centres the chord on the line, 0 puts the leading
     // edge on it.
-    double chordFractionAhead = 0.5;
+    double chordFractionAhead = kDefaultChordFractionAhead;
 };
 
 // Throws CBladeTemplateError, as BuildBladeTemplate would, for a page format
@@ -49,6 +49,6 @@ inline constexpr std::size_t kMaxTemplatePages = 100;
 // template that would need more than kMaxTemplatePages pages.
 Drawing BuildBladeTemplate(const CTavrinDoc& document, const BladeTemplateOptions& options = {});
 
-// The same for any blade: its stations and page texts (TemplateStations.h),
+// The same for any blade: its stations and page texts (WorkshopBlade),
 // checked as the document's are.
-Drawing BuildBladeTemplate(const TemplateBlade& blade, const BladeTemplateOptions& options = {});
+Drawing BuildBladeTemplate(const WorkshopBlade& blade, const BladeTemplateOptions& options = {});

@@ -71,7 +71,7 @@ DrawingSheet HeaderBlock(StringId caption, double width)
     return block;
 }
 
-DrawingSheet RowBlock(const TemplateStation& s, double width)
+DrawingSheet RowBlock(const WorkshopStation& s, double width)
 {
     DrawingSheet block{width, kRowPitch, {}};
     AddRow(block, 3.2,
@@ -85,7 +85,7 @@ DrawingSheet RowBlock(const TemplateStation& s, double width)
 
 }  // namespace
 
-void AddStationTable(CPageFlow& flow, const std::vector<TemplateStation>& stations)
+void AddStationTable(CPageFlow& flow, const std::vector<WorkshopStation>& stations)
 {
     const double width = flow.Body().right - flow.Body().left;
     StringId caption = StringId::TemplateTableCaption;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/PageFlow.h"
-#include "drawing/TemplateStations.h"
+#include "report/WorkshopStations.h"
 
 #include <vector>
 
@@ -9,4 +9,4 @@
 // then one row per station (number, radius, chord, blade angle, pitch, plan
 // width, side depth). A page that cannot take another row ends; the next
 // repeats the header under a "continued" caption.
-void AddStationTable(CPageFlow& flow, const std::vector<TemplateStation>& stations);
+void AddStationTable(CPageFlow& flow, const std::vector<WorkshopStation>& stations);

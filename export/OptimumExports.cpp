@@ -54,14 +54,14 @@ std::vector<BladeStationValues> OptimumBladeDistribution(const OptimumBlade& bla
     return stations;
 }
 
-TemplateBlade OptimumTemplateBlade(const CTavrinDoc& document, const OptimumBlade& blade)
+WorkshopBlade OptimumWorkshopBlade(const CTavrinDoc& document, const OptimumBlade& blade)
 {
-    TemplateBlade out;
+    WorkshopBlade out;
     out.caseName = document.m_caseName;
     out.timeStamp = document.m_timeStamp;
     int number = 0;
     for (const OptimumStation& s : blade.stations) {
-        TemplateStation t;
+        WorkshopStation t;
         t.number = ++number;
         t.radius = s.radius * 1000.0;
         t.chord = s.chord * 1000.0;

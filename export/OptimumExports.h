@@ -1,9 +1,9 @@
 #pragma once
 
-#include "drawing/TemplateStations.h"
 #include "optimum/OptimumBlade.h"
 #include "optimum/PitchTrim.h"
 #include "report/BladeDistribution.h"
+#include "report/WorkshopStations.h"
 
 #include <string>
 #include <string_view>
@@ -31,6 +31,7 @@ std::string PitchTrimCsv(const PitchTrim& trim);
 // degrees; no element efficiency, which is the report's design's own).
 std::vector<BladeStationValues> OptimumBladeDistribution(const OptimumBlade& blade);
 
-// The optimum blade of a document's case as the template draws it, with the
-// document's case name and time stamp on every page.
-TemplateBlade OptimumTemplateBlade(const CTavrinDoc& document, const OptimumBlade& blade);
+// The optimum blade of a document's case to make, as the template draws it
+// and the solid model is lofted through it, with the document's case name
+// and time stamp for every page.
+WorkshopBlade OptimumWorkshopBlade(const CTavrinDoc& document, const OptimumBlade& blade);

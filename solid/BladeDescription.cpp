@@ -1,21 +1,20 @@
 #include "solid/BladeDescription.h"
 
 #include "document/TavrinDoc.h"
-#include "drawing/BladeTemplate.h"
-#include "drawing/TemplateStations.h"
+#include "report/WorkshopStations.h"
 #include "solid/SolidError.h"
 
-BladeDescription BladeOfTemplateStations(const std::vector<TemplateStation>& stations,
+BladeDescription BladeOfWorkshopStations(const std::vector<WorkshopStation>& stations,
                                          double tipRadius)
 {
     try {
-        CheckTemplateStations(stations);
-    } catch (const CBladeTemplateError& error) {
+        CheckWorkshopStations(stations);
+    } catch (const CWorkshopStationsError& error) {
         throw CSolidModelError(error.what());
     }
     BladeDescription blade;
     blade.tipRadius = tipRadius;
-    for (const TemplateStation& s : stations) {
+    for (const WorkshopStation& s : stations) {
         if (!blade.stations.empty() && s.radius <= blade.stations.back().radius)
             continue;
         blade.stations.push_back({s.radius, s.chord, s.bladeAngle});
@@ -25,11 +24,11 @@ BladeDescription BladeOfTemplateStations(const std::vector<TemplateStation>& sta
 
 BladeDescription DesignedBlade(const CTavrinDoc& document)
 {
-    std::vector<TemplateStation> stations;
+    std::vector<WorkshopStation> stations;
     try {
-        stations = TemplateStations(document);
-    } catch (const CBladeTemplateError& error) {
+        stations = WorkshopStations(document);
+    } catch (const CWorkshopStationsError& error) {
         throw CSolidModelError(error.what());
     }
-    return BladeOfTemplateStations(stations, document.m_case.m_diameter * 1000.0 / 2.0);
+    return BladeOfWorkshopStations(stations, document.m_case.m_diameter * 1000.0 / 2.0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/TemplateStations.h"
+#include "report/WorkshopStations.h"
 
 #include <vector>
 
@@ -27,8 +27,8 @@ struct BladeDescription {
 // CSolidModelError when the document has no stations or one is not finite.
 BladeDescription DesignedBlade(const CTavrinDoc& document);
 
-// Any blade as the template shows it (the optimum blade's TemplateBlade, for
-// one), to the given tip radius (mm); a station at the radius of the one
+// Any blade from its stations for making it (the optimum blade's
+// WorkshopBlade, for one), to the given tip radius (mm); a station at the radius of the one
 // before is left out. Throws CSolidModelError as DesignedBlade does.
-BladeDescription BladeOfTemplateStations(const std::vector<TemplateStation>& stations,
+BladeDescription BladeOfWorkshopStations(const std::vector<WorkshopStation>& stations,
                                          double tipRadius);

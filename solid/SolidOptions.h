@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/BladeTemplate.h"
+#include "report/WorkshopStations.h"
 #include "solid/NacaSection.h"
 #include "solid/SeligFile.h"
 
@@ -35,7 +35,7 @@ struct SolidOptions {
     BladeRotation rotation = BladeRotation::right;
     // The chord point the sections are stacked on, as the blade template's
     // reference line: the part of the chord ahead of it.
-    double chordFractionAhead = BladeTemplateOptions{}.chordFractionAhead;
+    double chordFractionAhead = kDefaultChordFractionAhead;
 };
 
 // The STL's largest distance from the true surface, mm.

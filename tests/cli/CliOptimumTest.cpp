@@ -167,8 +167,8 @@ TEST_F(CliTest, TemplateTakesEitherBlade)
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_EQ(outcome.err, "");
     const auto document = Opened(path);
-    const TemplateBlade blade =
-        OptimumTemplateBlade(*document, DesignOptimumBlade(document->m_case));
+    const WorkshopBlade blade =
+        OptimumWorkshopBlade(*document, DesignOptimumBlade(document->m_case));
     EXPECT_EQ(WithoutTimeStamps(ReadText(out)),
               WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(blade))));
     EXPECT_NE(WithoutTimeStamps(ReadText(out)),

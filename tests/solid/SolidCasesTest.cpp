@@ -112,8 +112,8 @@ TEST_P(SolidCases, MakeOneCleanSolidOfTheTablesBlade)
     document.Recompute();
     ASSERT_GT(document.ValidStationCount(), 1u);
     const BladeDescription blade =
-        c.optimum ? BladeOfTemplateStations(
-                        OptimumTemplateBlade(document, DesignOptimumBlade(document.m_case)).stations,
+        c.optimum ? BladeOfWorkshopStations(
+                        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
                         c.diameter / 2.0)
                   : DesignedBlade(document);
 

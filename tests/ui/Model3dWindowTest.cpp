@@ -1,26 +1,36 @@
 // The 3-D model window and File > Export 3-D Model...: the menu items, the
 // model following every recompute, the window closing by the document's
-// rules, and the export road (save dialog, atomic write, failures in the
-// exclamation box). On the offscreen platform Qt 3D draws nothing, so the
+// rules, the options the window and the export share, and the export road
+// (save dialog, atomic write, failures in the exclamation box). On the offscreen platform Qt 3D draws nothing, so the
 // window's model data is what is checked here; the picture in the README is
 // made under Xvfb (scripts/model3d-shot.sh).
 #include "tests/support/AdmeshReport.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "input/FieldText.h"
+#include "solid/NacaSection.h"
 #include "ui/model3d/Model3dView.h"
+#include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"
 #include "ui/model3d/SolidExportDlg.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -48,6 +58,50 @@ double MeshDiameter(const SolidMesh& mesh)
         largest = std::max(largest, std::hypot(static_cast<double>(mesh.positions[i]),
                                                static_cast<double>(mesh.positions[i + 1])));
     return 2.0 * largest;
+}
+
+// The model's length along the axis: the hub's thickness where the hub is
+// longer than the blades are deep.
+double MeshLength(const SolidMesh& mesh)
+{
+    float low = 0.0f;
+    float high = 0.0f;
+    for (std::size_t i = 2; i < mesh.positions.size(); i += 3) {
+        low = std::min(low, mesh.positions[i]);
+        high = std::max(high, mesh.positions[i]);
+    }
+    return static_cast<double>(high) - static_cast<double>(low);
+}
+
+// The window's "Options..." dialog, opened as a person opens it.
+CSolidExportDlg* OpenOptions(CModel3dView& view)
+{
+    view.OptionsAction()->trigger();
+    return qobject_cast<CSolidExportDlg*>(QApplication::activeModalWidget());
+}
+
+void ClickOk(QDialog& dialog)
+{
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    AppFixture::Flush();
+}
+
+// File > Export 3-D Model... with the options dialog handed to look; an
+// accepted dialog goes on to the save dialog, which the prompts cancel.
+void ExportThroughDialog(AppFixture& fixture, const std::function<void(CSolidExportDlg&)>& look)
+{
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CSolidExportDlg*>(QApplication::activeModalWidget())) {
+            looked = true;
+            look(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    fixture.prompts.saveAnswers = {""};
+    fixture.Trigger(CommandId::FileExportModel3d);
+    QVERIFY(looked);
 }
 
 }  // namespace
@@ -111,6 +165,141 @@ private slots:
         QVERIFY(!view->Problem().empty());
     }
 
+    // Options chosen in the window make its model and become the document's:
+    // the export proposes them, and what the export's dialog takes shows in
+    // the window. Another document keeps the defaults.
+    void windowAndExportShareTheDocumentsOptions()
+    {
+        AppFixture fixture;
+        CModel3dView* view = Open3d(fixture);
+        QVERIFY(view != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 1, kModelTimeout);
+        QVERIFY(!view->BuiltChoice().options.hubThickness.has_value());
+        QVERIFY(view->StatusText().startsWith(
+            QStringLiteral("The report's blade, NACA 4412 sections 12 % to 8 % thick, hub 25.5 by 13.6 mm")));
+        const std::size_t defaultTriangles = view->Mesh().TriangleCount();
+        QVERIFY(MeshLength(view->Mesh()) < 80.0);  // the blades; the hubs below are longer
+
+        CSolidExportDlg* options = OpenOptions(*view);
+        QVERIFY(options != nullptr);
+        QCOMPARE(options->windowTitle(), QStringLiteral("3-D Model Options"));
+        QVERIFY(!options->Format()->isVisibleTo(options));  // the file's, not the model's
+        QVERIFY(options->HubThickness()->isVisibleTo(options));
+        QCOMPARE(options->Section()->text(), QStringLiteral("naca4412"));
+        options->Section()->setText(QStringLiteral("naca0009"));
+        options->HubThickness()->setText(QStringLiteral("100"));
+        options->Rotation()->setCurrentIndex(1);
+        ClickOk(*options);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 2, kModelTimeout);
+        QVERIFY(view->Problem().empty());
+        QCOMPARE(std::get<NacaFourDigit>(view->BuiltChoice().options.section).thickness, 9);
+        QVERIFY(view->BuiltChoice().options.rotation == BladeRotation::left);
+        QVERIFY(std::fabs(MeshLength(view->Mesh()) - 100.0) < 1e-3);
+        QVERIFY(view->Mesh().TriangleCount() != defaultTriangles);
+        QVERIFY(view->StatusText().startsWith(QStringLiteral("The report's blade, NACA 0009 sections 9 % to 6 % thick")));
+
+        ExportThroughDialog(fixture, [](CSolidExportDlg& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Export 3-D Model"));
+            QCOMPARE(dialog.Section()->text(), QStringLiteral("naca0009"));
+            QCOMPARE(dialog.HubThickness()->text(), QStringLiteral("100"));
+            QCOMPARE(dialog.HubDiameter()->text(), QString());
+            QCOMPARE(dialog.Rotation()->currentIndex(), 1);
+            QCOMPARE(dialog.Blade()->currentIndex(), 0);
+            dialog.Blade()->setCurrentIndex(1);
+            dialog.HubThickness()->setText(QStringLiteral("90"));
+            dialog.Format()->setCurrentIndex(1);
+            ClickOk(dialog);
+        });
+        QCOMPARE(fixture.prompts.shown.back().proposed, std::string("Tavras1.step"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 3, kModelTimeout);
+        QVERIFY(view->Problem().empty());
+        QVERIFY(view->BuiltChoice().optimumBlade);
+        QVERIFY(std::fabs(MeshLength(view->Mesh()) - 90.0) < 1e-3);
+        QVERIFY(view->StatusText().startsWith(QStringLiteral("The optimum blade, NACA 0009")));
+
+        // The window's dialog proposes what the export took, the format too
+        // (kept for the next export though not shown).
+        options = OpenOptions(*view);
+        QVERIFY(options != nullptr);
+        QCOMPARE(options->Blade()->currentIndex(), 1);
+        QCOMPARE(options->HubThickness()->text(), QStringLiteral("90"));
+        options->reject();
+        AppFixture::Flush();
+        QVERIFY(SolidChoiceOf(*view->GetDocument()).format == SolidFileFormat::step);
+
+        // A second document, and a second window of it: today's defaults.
+        fixture.Trigger(CommandId::FileNew);
+        CModel3dView* other = Open3d(fixture);
+        QVERIFY(other != nullptr && other != view);
+        QTRY_COMPARE_WITH_TIMEOUT(other->Builds(), 1, kModelTimeout);
+        QVERIFY(!other->BuiltChoice().optimumBlade);
+        QVERIFY(!other->BuiltChoice().options.hubThickness.has_value());
+        QCOMPARE(view->Builds(), 3);
+    }
+
+    // A section file: one that reads is used; one that cannot be read is
+    // refused in the window's dialog as in the export's, and the model stays.
+    // A choice whose model cannot be made keeps the last model beside the
+    // reason, until the case itself changes.
+    void refusedOptionsKeepTheLastModel()
+    {
+        AppFixture fixture;
+        CModel3dView* view = Open3d(fixture);
+        QVERIFY(view != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 1, kModelTimeout);
+
+        std::string thin = "THIN 0009\n";
+        for (const SectionPoint& p : NacaOutline({0, 0, 9}, 0.09, 30))
+            thin += FormatDoubleField(p.x) + " " + FormatDoubleField(p.y) + "\n";
+        WriteBytes(File("thin.dat"), thin);
+        CSolidExportDlg* options = OpenOptions(*view);
+        QVERIFY(options != nullptr);
+        options->Section()->setText(QString::fromStdString(File("thin.dat")));
+        ClickOk(*options);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 2, kModelTimeout);
+        QVERIFY(view->Problem().empty());
+        QCOMPARE(std::get<SectionCoordinates>(view->BuiltChoice().options.section).name, std::string("THIN 0009"));
+        QVERIFY(view->StatusText().startsWith(QStringLiteral("The report's blade, THIN 0009 sections, hub")));
+        const SolidMesh good = view->Mesh();
+
+        const std::string bad = File("bad.dat");
+        WriteBytes(bad, "BAD\n1 0\n0.5 0.1\n0.2 O.1\n");
+        CSolidExportDlg exportDialog(170.0);
+        exportDialog.Section()->setText(QString::fromStdString(bad));
+        QVERIFY(!exportDialog.Choice().has_value());
+        QCOMPARE(exportDialog.Refusal(),
+                 "Section: " + bad + " line 4: expected two numbers, x and y, not \"0.2 O.1\".");
+        options = OpenOptions(*view);
+        QVERIFY(options != nullptr);
+        options->Section()->setText(QString::fromStdString(bad));
+        ClickOk(*options);
+        QVERIFY(options->isVisible());
+        QCOMPARE(options->findChild<QLabel*>(QStringLiteral("refusal"))->text().toStdString(), exportDialog.Refusal());
+        options->reject();
+        AppFixture::Flush();
+        QCOMPARE(view->Builds(), 2);
+        QVERIFY(!view->Building());
+        QVERIFY(view->Mesh().positions == good.positions);
+        QCOMPARE(SolidChoiceOf(*view->GetDocument()).sectionEntry, File("thin.dat"));
+
+        options = OpenOptions(*view);
+        QVERIFY(options != nullptr);
+        options->HubDiameter()->setText(QStringLiteral("400"));
+        ClickOk(*options);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 3, kModelTimeout);
+        QVERIFY(view->Problem().rfind("The hub (400 mm) must be smaller", 0) == 0);
+        QVERIFY(view->Mesh().positions == good.positions);
+        QVERIFY(view->StatusText().endsWith(QStringLiteral(" The model before these options stays in view.")));
+
+        // The case changes: the old model is not of it.
+        CTavrinDoc& document = *view->GetDocument();
+        document.m_case.m_diameter = 0.2;
+        document.Recompute();
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 4, kModelTimeout);
+        QVERIFY(view->Problem().rfind("The hub (400 mm) must be smaller", 0) == 0);
+        QCOMPARE(view->Mesh().TriangleCount(), std::size_t{0});
+    }
+
     // One of the document's windows: closing it asks nothing while another
     // stays; the last one of a modified document asks to save.
     void closesWithTheDocumentsRules()
@@ -163,6 +352,16 @@ private slots:
         QCOMPARE(std::get<NacaFourDigit>(choice->options.section).camber, 2);
         QCOMPARE(choice->options.thickness->root, 0.14);
         QCOMPARE(choice->options.thickness->tip, 0.08);
+
+        // The empty thickness stands for the NACA name's, and says so; a
+        // coordinates file keeps its own.
+        dialog.Section()->setText(QStringLiteral("naca2415"));
+        QCOMPARE(dialog.ThicknessTip()->placeholderText(), QStringLiteral("10"));
+        QCOMPARE(dialog.Choice()->options.thickness->tip, 0.1);
+        dialog.Section()->setText(QStringLiteral("clarky.dat"));
+        QVERIFY(!dialog.ThicknessRoot()->isEnabled() && !dialog.ThicknessTip()->isEnabled());
+        dialog.Section()->setText(QStringLiteral("NACA2412"));
+        QVERIFY(dialog.ThicknessRoot()->isEnabled());
         QCOMPARE(*choice->options.hubDiameter, 30.0);
         QVERIFY(choice->options.rotation == BladeRotation::left);
         QCOMPARE(choice->tolerance, 0.05);

@@ -129,7 +129,7 @@ bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& pr
 
 Drawing OptimumTemplateForPaper(const CTavrinDoc& document, const QPageLayout& layout)
 {
-    return BuildTemplateForPaper(OptimumTemplateBlade(document, DesignOptimumBlade(document.m_case)), layout);
+    return BuildTemplateForPaper(OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)), layout);
 }
 
 bool ExportOptimumCsv(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document)

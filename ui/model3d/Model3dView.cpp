@@ -3,14 +3,19 @@
 #include "document/TavrinDoc.h"
 #include "solid/PropellerSolid.h"
 #include "solid/SolidError.h"
+#include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"
+#include "ui/model3d/SolidExportDlg.h"
 #include "ui/printing/PrintService.h"
 #include "ui/printing/TemplatePrinting.h"
 #include "ui/shell/Shell.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <Qt3DCore/QAttribute>
 #include <Qt3DCore/QBuffer>
@@ -38,10 +43,22 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     setObjectName(QStringLiteral("model3d"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_optionsAction = new QAction(tr("&Options..."), this);
+    m_optionsAction->setObjectName(QStringLiteral("model3dOptions"));
+    m_optionsAction->setIconText(tr("Options..."));  // the button keeps the dots: it opens a dialog
+    m_optionsAction->setToolTip(tr("Choose the blade, the section, the hub and the rotation, "
+                                   "as File > Export 3-D Model... does"));
+    connect(m_optionsAction, &QAction::triggered, this, [this] { OpenOptions(); });
+    auto* options = new QToolButton(this);
+    options->setDefaultAction(m_optionsAction);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("model3dStatus"));
     m_status->setWordWrap(true);
-    layout->addWidget(m_status);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(6, 4, 6, 4);
+    bar->addWidget(options, 0, Qt::AlignTop);
+    bar->addWidget(m_status, 1);
+    layout->addLayout(bar);
     // Qt 3D needs OpenGL, which the offscreen platform has not.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         m_window = new Qt3DExtras::Qt3DWindow;
@@ -63,7 +80,7 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
         layout->addStretch(1);
     }
     connect(&m_watcher, &QFutureWatcher<Built>::finished, this, &CModel3dView::OnBuilt);
-    Rebuild();
+    Rebuild(Cause::recompute);
 }
 
 CModel3dView::~CModel3dView()
@@ -87,13 +104,37 @@ CChildView* CModel3dView::NewViewOf(CTavrinDoc& document, CShell& shell) const
 
 void CModel3dView::OnUpdate(CDocumentView*)
 {
-    Rebuild();
+    Rebuild(Cause::recompute);
 }
 
-void CModel3dView::Rebuild()
+void CModel3dView::OnSolidChoiceChanged()
+{
+    Rebuild(Cause::choice);
+}
+
+CSolidExportDlg* CModel3dView::OpenOptions()
+{
+    if (m_document == nullptr)
+        return nullptr;
+    auto* dialog = new CSolidExportDlg(m_document->m_case.m_diameter * 1000.0, SolidChoiceOf(*m_document),
+                                       CSolidExportDlg::Purpose::model3dWindow, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (m_document != nullptr && dialog->Chosen())
+            SetSolidChoice(*m_document, *dialog->Chosen());
+    });
+    dialog->open();
+    return dialog;
+}
+
+void CModel3dView::Rebuild(Cause cause)
 {
     if (m_document == nullptr)
         return;
+    // A changed case among the requests waiting makes the next model one of a changed case.
+    if (m_rebuildPending && m_pendingCause == Cause::recompute)
+        cause = Cause::recompute;
+    m_pendingCause = cause;
     if (m_building) {
         m_rebuildPending = true;
         return;
@@ -105,22 +146,25 @@ void CModel3dView::StartBuild()
 {
     m_rebuildPending = false;
     m_building = true;
+    m_cause = m_pendingCause;
     // The worker gets copies only: the document may change or go meanwhile.
+    m_buildingChoice = SolidChoiceOf(*m_document);
+    m_buildingSummary = SolidChoiceSummary(m_buildingChoice, m_document->m_case.m_diameter * 1000.0);
     const std::uint32_t blades = m_document->m_case.m_numBlades;
     std::optional<BladeDescription> blade;
     std::string problem;
     try {
-        blade = ChosenBlade(*m_document, false);
+        blade = ChosenBlade(*m_document, m_buildingChoice.optimumBlade);
     } catch (const std::exception& error) {
         problem = error.what();
     }
     m_status->setText(tr("Making the model..."));
-    m_watcher.setFuture(QtConcurrent::run([blade, blades, problem]() {
+    m_watcher.setFuture(QtConcurrent::run([blade, blades, problem, options = m_buildingChoice.options]() {
         Built built{{}, problem};
         if (!blade)
             return built;
         try {
-            built.mesh = MeshOfSolid(BuildPropellerSolid(*blade, blades, SolidOptions{}), kViewTolerance);
+            built.mesh = MeshOfSolid(BuildPropellerSolid(*blade, blades, options), kViewTolerance);
         } catch (const std::exception& error) {
             built.mesh = {};
             built.problem = error.what();
@@ -132,21 +176,38 @@ void CModel3dView::StartBuild()
 void CModel3dView::OnBuilt()
 {
     if (m_rebuildPending && m_document != nullptr) {
-        StartBuild();  // the document changed while this one was made
+        // The document changed while this one was made; the model shown is
+        // older than this one's case when this one was a recompute's.
+        if (m_cause == Cause::recompute)
+            m_pendingCause = Cause::recompute;
+        StartBuild();
         return;
     }
     Built built = m_watcher.result();
     m_building = false;
     ++m_builds;
-    m_mesh = std::move(built.mesh);
+    m_builtChoice = m_buildingChoice;
+    m_keptLastModel = !built.problem.empty() && m_cause == Cause::choice && !m_mesh.triangles.empty();
     m_problem = std::move(built.problem);
-    m_status->setText(m_problem.empty()
-                          ? tr("The propeller as File > Export 3-D Model makes it with its "
-                               "defaults. Turn it with the right mouse button, move it with the left, "
-                               "zoom with the wheel.")
-                          : QString::fromStdString(m_problem));
-    ShowMesh();
+    if (!m_keptLastModel) {
+        m_mesh = std::move(built.mesh);
+        ShowMesh();
+    }
+    m_status->setText(StatusText());
     emit ModelShown();
+}
+
+QString CModel3dView::StatusText() const
+{
+    if (m_building)
+        return tr("Making the model...");
+    if (m_problem.empty())
+        return QString::fromStdString(m_buildingSummary) +
+               tr(", as File > Export 3-D Model... makes it. Turn it with the right mouse button, "
+                  "move it with the left, zoom with the wheel.");
+    if (m_keptLastModel)
+        return QString::fromStdString(m_problem) + tr(" The model before these options stays in view.");
+    return QString::fromStdString(m_problem);
 }
 
 void CModel3dView::ShowMesh()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solid/SolidMesh.h"
+#include "ui/model3d/SolidExport.h"
 #include "ui/shell/ChildView.h"
 
 #include <QFutureWatcher>
@@ -9,6 +10,8 @@
 #include <string>
 
 class CPrintService;
+class CSolidExportDlg;
+class QAction;
 class QLabel;
 class QVBoxLayout;
 namespace Qt3DCore {
@@ -18,16 +21,20 @@ namespace Qt3DExtras {
 class Qt3DWindow;
 }
 
-// The 3-D model window: the document's propeller as `tavra-cli solid` makes
-// it with its defaults (the report's blade, NACA 4412), meshed as its STL is,
-// in a Qt 3D view the mouse turns (right button, about the model's centre),
-// moves (left button) and zooms (wheel). Every
-// recompute makes the model afresh, on a worker thread so that the window
-// never waits for the kernel (a recompute that comes while a model is being
-// made asks for one more, made from the document as it then is); a case
-// whose model cannot be made shows why instead. Its printing is the blade template, as the blade window's.
-// On a display without OpenGL (the offscreen platform) the model is made
-// and kept all the same, only not drawn.
+// The 3-D model window: the document's propeller as File > Export 3-D
+// Model... makes it with the document's choice (SolidChoiceOf: the report's
+// blade and NACA 4412 until one is made), meshed as its STL is, in a Qt 3D
+// view the mouse turns (right button, about the model's centre), moves (left
+// button) and zooms (wheel). "Options..." above it opens the export's options
+// dialog; what it takes becomes the document's choice, for the export too.
+// Every recompute and every new choice makes the model afresh, on a worker
+// thread so that the window never waits for the kernel (one that comes while
+// a model is being made asks for one more, made from the document as it then
+// is); a case whose model cannot be made shows why instead, and a choice
+// whose model cannot be made shows why beside the last model made. Its
+// printing is the blade template, as the blade window's. On a display
+// without OpenGL (the offscreen platform) the model is made and kept all the
+// same, only not drawn.
 class CModel3dView : public QWidget, public CChildView {
     Q_OBJECT
 public:
@@ -49,6 +56,14 @@ public:
     bool OnFilePrint() override;
     void OnFilePrintPreview() override;
 
+    // The document's choice changed: the model is made anew with it.
+    void OnSolidChoiceChanged();
+    // "Options...": the options dialog, window-modal, proposing the
+    // document's choice; OK makes its choice the document's. Null without a
+    // document.
+    CSolidExportDlg* OpenOptions();
+    QAction* OptionsAction() const { return m_optionsAction; }
+
     // The model shown: its mesh (empty when it could not be made) and why not.
     const SolidMesh& Mesh() const { return m_mesh; }
     const std::string& Problem() const { return m_problem; }
@@ -56,6 +71,10 @@ public:
     int Builds() const { return m_builds; }
     // A model is being made; Mesh and Problem are the last one's.
     bool Building() const { return m_building; }
+    // The blade and options the last model finished was asked for.
+    const SolidExportChoice& BuiltChoice() const { return m_builtChoice; }
+    // The line above the model: the choice, or why there is no model.
+    QString StatusText() const;
     // Null where nothing is drawn.
     Qt3DExtras::Qt3DWindow* View3d() const { return m_window; }
 
@@ -70,8 +89,11 @@ private:
         SolidMesh mesh;
         std::string problem;
     };
+    // Why a model is made: a failed model of a new choice leaves the last
+    // model in view, one of a changed case does not (it is another propeller).
+    enum class Cause { recompute, choice };
 
-    void Rebuild();
+    void Rebuild(Cause cause);
     void StartBuild();
     void OnBuilt();
     void ShowMesh();
@@ -84,7 +106,14 @@ private:
     QFutureWatcher<Built> m_watcher;
     bool m_building = false;  // from the start of a model until it is shown
     bool m_rebuildPending = false;
+    Cause m_cause = Cause::recompute;         // of the model being made
+    Cause m_pendingCause = Cause::recompute;  // of the next one
+    bool m_keptLastModel = false;  // the last choice's model failed; the one before stays
+    SolidExportChoice m_buildingChoice;
+    std::string m_buildingSummary;
+    SolidExportChoice m_builtChoice;
     QLabel* m_status = nullptr;
+    QAction* m_optionsAction = nullptr;
     Qt3DExtras::Qt3DWindow* m_window = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DCore::QEntity* m_model = nullptr;

@@ -5,7 +5,11 @@
 #include "optimum/OptimumBlade.h"
 #include "solid/BladeDescription.h"
 #include "solid/PropellerSolid.h"
+#include "input/FieldText.h"
 #include "ui/exports/ExportCommands.h"
+#include "ui/model3d/SolidChoices.h"
+#include "ui/model3d/SolidExportDlg.h"
+#include "ui/shell/Shell.h"
 
 #include <filesystem>
 
@@ -13,8 +17,8 @@ BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
 {
     if (!optimumBlade)
         return DesignedBlade(document);
-    return BladeOfTemplateStations(
-        OptimumTemplateBlade(document, DesignOptimumBlade(document.m_case)).stations,
+    return BladeOfWorkshopStations(
+        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
         document.m_case.m_diameter * 1000.0 / 2.0);
 }
 
@@ -32,4 +36,31 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
                                                   std::filesystem::temp_directory_path().string(),
                                                   "tavra-export.step");
                         });
+}
+
+void ExportSolidModelWithOptions(CShell& shell, CTavrinDoc& document)
+{
+    CSolidExportDlg dialog(document.m_case.m_diameter * 1000.0, SolidChoiceOf(document),
+                           CSolidExportDlg::Purpose::exportFile, shell.DialogParent());
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen())
+        return;
+    const SolidExportChoice choice = *dialog.Chosen();
+    SetSolidChoice(document, choice);
+    ExportSolidModel(shell.DialogParent(), shell.Prompts(), document, choice);
+}
+
+std::string SolidChoiceSummary(const SolidExportChoice& choice, double propellerDiameter)
+{
+    const auto number = [](double value) { return FormatDoubleField(value); };
+    std::string summary = choice.optimumBlade ? "The optimum blade, " : "The report's blade, ";
+    summary += SectionTitle(choice.options.section) + " sections";
+    if (std::holds_alternative<NacaFourDigit>(choice.options.section)) {
+        const ThicknessTaper thickness = ThicknessOf(choice.options);
+        summary += " " + number(thickness.root * 100.0) + " % to " + number(thickness.tip * 100.0) + " % thick";
+    }
+    const HubSize hub = HubSizeFor(choice.options, propellerDiameter);
+    summary += ", hub " + number(hub.diameter) + " by " + number(hub.thickness) + " mm, shaft hole " +
+               number(hub.shaft) + " mm, ";
+    summary += choice.options.rotation == BladeRotation::left ? "left-hand" : "right-hand";
+    return summary;
 }

@@ -6,15 +6,20 @@
 
 #include <string>
 
+class CShell;
 class CTavrinDoc;
 class CUserPrompts;
 class QWidget;
 
 // What File > Export 3-D Model... makes, as the command line's `solid` takes
 // it: the blade, the model's options and the file's format and tolerance.
+// The 3-D model window shows the same blade and options.
 struct SolidExportChoice {
     bool optimumBlade = false;
     SolidOptions options;
+    // The section as it was entered, a NACA name or a coordinates file,
+    // that options.section was read from: what the options dialog shows again.
+    std::string sectionEntry = "naca4412";
     SolidFileFormat format = SolidFileFormat::stl;
     double tolerance = kDefaultMeshTolerance;  // mm, the STL's
 };
@@ -26,6 +31,17 @@ struct SolidExportChoice {
 // exclamation box with the reason. True once written.
 bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document,
                       const SolidExportChoice& choice);
+
+// File > Export 3-D Model...: the options dialog proposing the document's
+// choice (SolidChoiceOf); the choice made there becomes the document's, and
+// its 3-D windows show it, before the file is asked for and written.
+void ExportSolidModelWithOptions(CShell& shell, CTavrinDoc& document);
+
+// The choice in words for the 3-D window: "The report's blade, NACA 4412
+// sections 12 % to 8 % thick, hub 25.5 by 13.6 mm, shaft hole 5.1 mm,
+// right-hand". The hub's sizes are those of a propeller of the given
+// diameter (mm).
+std::string SolidChoiceSummary(const SolidExportChoice& choice, double propellerDiameter);
 
 // The blade a choice names of the document; CSolidModelError, or
 // std::invalid_argument for a case without an optimum blade.

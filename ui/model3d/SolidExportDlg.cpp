@@ -2,6 +2,7 @@
 
 #include "input/EntryLength.h"
 #include "input/FieldText.h"
+#include "solid/NacaSection.h"
 #include "solid/SolidError.h"
 
 #include <QComboBox>
@@ -44,11 +45,28 @@ std::optional<double> ReadSize(const QLineEdit* field, const char* label, std::s
     return value;
 }
 
+struct ThicknessPercent {
+    double root = 0.0;
+    double tip = 0.0;
+};
+
+// The thickness at the hub and at the tip that the empty fields stand for
+// with the section entered: a NACA name's XX and two thirds of it.
+ThicknessPercent DefaultThickness(const QString& section)
+{
+    const std::optional<NacaFourDigit> naca = ParseNacaName(section.trimmed().toStdString());
+    const double root = naca ? naca->thickness : NacaFourDigit{}.thickness;
+    return {root, root * 2.0 / 3.0};
+}
+
 }  // namespace
 
-CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QDialog(parent)
+CSolidExportDlg::CSolidExportDlg(double propellerDiameter, const SolidExportChoice& proposed,
+                                 Purpose purpose, QWidget* parent)
+    : QDialog(parent)
 {
-    setWindowTitle(tr("Export 3-D Model"));
+    const bool forFile = purpose == Purpose::exportFile;
+    setWindowTitle(forFile ? tr("Export 3-D Model") : tr("3-D Model Options"));
     const HubSize hub = HubSizeFor(SolidOptions{}, propellerDiameter);
     auto* form = new QFormLayout;
     m_format = new QComboBox(this);
@@ -59,7 +77,7 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QD
     m_blade->setObjectName(QStringLiteral("blade"));
     m_blade->addItems({tr("The report's blade"), tr("The optimum blade")});
     form->addRow(tr("Blade"), m_blade);
-    m_section = new QLineEdit(QStringLiteral("naca4412"), this);
+    m_section = new QLineEdit(this);
     m_section->setObjectName(QStringLiteral("section"));
     auto* browse = new QPushButton(tr("Browse..."), this);
     connect(browse, &QPushButton::clicked, this, [this] {
@@ -76,6 +94,16 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QD
     m_thicknessTip = SizeField(this, "thicknessTip", 8.0);
     form->addRow(tr("Thickness at the hub, %"), m_thicknessRoot);
     form->addRow(tr("Thickness at the tip, %"), m_thicknessTip);
+    // A NACA name sets the thickness the empty fields show; a coordinates
+    // file keeps its own, so they do not apply.
+    connect(m_section, &QLineEdit::textChanged, this, [this](const QString& section) {
+        const ThicknessPercent thickness = DefaultThickness(section);
+        m_thicknessRoot->setPlaceholderText(QString::fromStdString(FormatDoubleField(thickness.root)));
+        m_thicknessTip->setPlaceholderText(QString::fromStdString(FormatDoubleField(thickness.tip)));
+        const bool naca = ParseNacaName(section.trimmed().toStdString()).has_value();
+        m_thicknessRoot->setEnabled(naca);
+        m_thicknessTip->setEnabled(naca);
+    });
     m_hubDiameter = SizeField(this, "hubDiameter", hub.diameter);
     m_hubThickness = SizeField(this, "hubThickness", hub.thickness);
     m_shaft = SizeField(this, "shaft", hub.shaft);
@@ -88,6 +116,11 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QD
     form->addRow(tr("Rotation"), m_rotation);
     m_tolerance = SizeField(this, "tolerance", kDefaultMeshTolerance);
     form->addRow(tr("STL tolerance, mm"), m_tolerance);
+    if (!forFile) {
+        form->setRowVisible(m_format, false);
+        form->setRowVisible(m_tolerance, false);
+    }
+    Propose(proposed);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("refusal"));
     m_message->setWordWrap(true);
@@ -100,6 +133,26 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, QWidget* parent) : QD
     layout->addWidget(buttons);
 }
 
+void CSolidExportDlg::Propose(const SolidExportChoice& choice)
+{
+    const auto size = [](const std::optional<double>& value) {
+        return value ? QString::fromStdString(FormatDoubleField(*value)) : QString();
+    };
+    m_format->setCurrentIndex(choice.format == SolidFileFormat::step ? 1 : 0);
+    m_blade->setCurrentIndex(choice.optimumBlade ? 1 : 0);
+    m_section->setText(QString::fromStdString(choice.sectionEntry));
+    if (const std::optional<ThicknessTaper>& thickness = choice.options.thickness) {
+        m_thicknessRoot->setText(size(thickness->root * 100.0));
+        m_thicknessTip->setText(size(thickness->tip * 100.0));
+    }
+    m_hubDiameter->setText(size(choice.options.hubDiameter));
+    m_hubThickness->setText(size(choice.options.hubThickness));
+    m_shaft->setText(size(choice.options.shaftDiameter));
+    m_rotation->setCurrentIndex(choice.options.rotation == BladeRotation::left ? 1 : 0);
+    if (choice.tolerance != kDefaultMeshTolerance)
+        m_tolerance->setText(size(choice.tolerance));
+}
+
 std::optional<SolidExportChoice> CSolidExportDlg::Choice()
 {
     SolidExportChoice choice;
@@ -110,6 +163,7 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
     choice.options.rotation =
         m_rotation->currentIndex() == 1 ? BladeRotation::left : BladeRotation::right;
     const std::string section = m_section->text().trimmed().toStdString();
+    choice.sectionEntry = section;
     if (const std::optional<NacaFourDigit> naca = ParseNacaName(section)) {
         choice.options.section = *naca;
     } else {
@@ -122,8 +176,10 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
     }
     const std::optional<double> root = ReadSize(m_thicknessRoot, "Thickness at the hub", m_refusal, refused);
     const std::optional<double> tip = ReadSize(m_thicknessTip, "Thickness at the tip", m_refusal, refused);
-    if (root || tip)
-        choice.options.thickness = ThicknessTaper{root.value_or(12.0) / 100.0, tip.value_or(8.0) / 100.0};
+    if (root || tip) {
+        const ThicknessPercent shown = DefaultThickness(m_section->text());
+        choice.options.thickness = ThicknessTaper{root.value_or(shown.root) / 100.0, tip.value_or(shown.tip) / 100.0};
+    }
     choice.options.hubDiameter = ReadSize(m_hubDiameter, "Hub diameter", m_refusal, refused);
     choice.options.hubThickness = ReadSize(m_hubThickness, "Hub thickness", m_refusal, refused);
     choice.options.shaftDiameter = ReadSize(m_shaft, "Shaft hole", m_refusal, refused);
@@ -137,6 +193,7 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
 
 void CSolidExportDlg::accept()
 {
-    if (Choice())
+    m_chosen = Choice();
+    if (m_chosen)
         QDialog::accept();
 }

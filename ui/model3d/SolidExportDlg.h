@@ -8,6 +8,7 @@
 #include <string>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -16,15 +17,23 @@ class QLineEdit;
 // thickness at the hub and at the tip, the hub's sizes, the rotation and the
 // STL's tolerance. An empty size field keeps its default, which it shows
 // greyed. OK stays on the dialog and names the field while one is refused.
+// Opened from the 3-D model window it is "3-D Model Options" and leaves out
+// the file's format and tolerance (kept as proposed).
 class CSolidExportDlg : public QDialog {
     Q_OBJECT
 public:
-    CSolidExportDlg(double propellerDiameter, QWidget* parent = nullptr);
+    enum class Purpose { exportFile, model3dWindow };
+
+    // The fields show the proposed choice.
+    explicit CSolidExportDlg(double propellerDiameter, const SolidExportChoice& proposed = {},
+                             Purpose purpose = Purpose::exportFile, QWidget* parent = nullptr);
 
     // The choice the fields make; empty, with Refusal() naming the field,
     // while one is refused.
     std::optional<SolidExportChoice> Choice();
     const std::string& Refusal() const { return m_refusal; }
+    // The choice OK took; empty before.
+    const std::optional<SolidExportChoice>& Chosen() const { return m_chosen; }
 
     QComboBox* Format() const { return m_format; }
     QComboBox* Blade() const { return m_blade; }
@@ -40,6 +49,8 @@ public:
     void accept() override;
 
 private:
+    void Propose(const SolidExportChoice& choice);
+
     QComboBox* m_format;
     QComboBox* m_blade;
     QLineEdit* m_section;
@@ -52,4 +63,5 @@ private:
     QLineEdit* m_tolerance;
     QLabel* m_message;
     std::string m_refusal;
+    std::optional<SolidExportChoice> m_chosen;
 };

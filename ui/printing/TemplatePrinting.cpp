@@ -40,7 +40,7 @@ Drawing BuildTemplateForPaper(const CTavrinDoc& document, const QPageLayout& lay
     return BuildBladeTemplate(document, options);
 }
 
-Drawing BuildTemplateForPaper(const TemplateBlade& blade, const QPageLayout& layout)
+Drawing BuildTemplateForPaper(const WorkshopBlade& blade, const QPageLayout& layout)
 {
     BladeTemplateOptions options;
     options.page = TemplatePageFormat(layout);

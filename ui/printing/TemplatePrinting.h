@@ -20,7 +20,7 @@ PageFormat TemplatePageFormat(const QPageLayout& layout);
 // BuildBladeTemplate on that paper; throws CBladeTemplateError.
 Drawing BuildTemplateForPaper(const CTavrinDoc& document, const QPageLayout& layout);
 // The same for any blade's stations.
-Drawing BuildTemplateForPaper(const TemplateBlade& blade, const QPageLayout& layout);
+Drawing BuildTemplateForPaper(const WorkshopBlade& blade, const QPageLayout& layout);
 
 // Paints pages from..to (1-based, both included; clamped to the drawing) on
 // a paged device, calling newPage between them. pixelsPerMm is the device's

@@ -6,7 +6,7 @@
 #include "ui/imported/ImportPropellerDlg.h"
 #include "ui/imported/ImportedPropellerView.h"
 #include "ui/model3d/Model3dView.h"
-#include "ui/model3d/SolidExportDlg.h"
+#include "ui/model3d/SolidExport.h"
 #include "ui/optimum/OptimumView.h"
 #include "ui/performance/PerformanceView.h"
 #include "ui/report/TavrinView.h"
@@ -158,12 +158,7 @@ const std::vector<Command>& Commands()
         {CommandId::FileExportModel3d, "Export 3-D &Model...", {},
          "Write the whole propeller as a solid: STL to print, STEP for CAD", "Export 3-D Model",
          Enabling::WithDocument,
-         [](T t) {
-             CSolidExportDlg dialog(t.document->m_case.m_diameter * 1000.0, t.frame.DialogParent());
-             if (dialog.exec() == QDialog::Accepted)
-                 if (const std::optional<SolidExportChoice> choice = dialog.Choice())
-                     ExportSolidModel(t.frame.DialogParent(), t.frame.Prompts(), *t.document, *choice);
-         }},
+         [](T t) { ExportSolidModelWithOptions(t.frame, *t.document); }},
     };
     return table;
 }

@@ -1,23 +1,20 @@
-#include "drawing/TemplateStations.h"
+#include "report/WorkshopStations.h"
 
 #include "document/TavrinDoc.h"
-#include "drawing/BladeTemplate.h"
 #include "report/StationValues.h"
 #include "text/StringTable.h"
 
 #include <cmath>
 #include <string>
 
-std::vector<TemplateStation> TemplateStations(const CTavrinDoc& document)
+std::vector<WorkshopStation> WorkshopStations(const CTavrinDoc& document)
 {
-    std::vector<TemplateStation> stations;
+    std::vector<WorkshopStation> stations;
     const std::size_t count = document.ValidStationCount();
-    if (count == 0)
-        throw CBladeTemplateError(std::string(LoadString(StringId::TemplateNoStations)));
     for (std::size_t i = 0; i < count; ++i) {
         const CBladeStation& s = document.m_stations[i];
         const StationValues v = StationInReportUnits(s);
-        TemplateStation t;
+        WorkshopStation t;
         t.number = static_cast<int>(i) + 1;
         t.radius = v.radius;
         t.chord = v.chord;
@@ -27,17 +24,17 @@ std::vector<TemplateStation> TemplateStations(const CTavrinDoc& document)
         t.sideDepth = t.chord * std::fabs(std::sin(s.m_bladeAngle));
         stations.push_back(t);
     }
-    CheckTemplateStations(stations);
+    CheckWorkshopStations(stations);
     return stations;
 }
 
-void CheckTemplateStations(const std::vector<TemplateStation>& stations)
+void CheckWorkshopStations(const std::vector<WorkshopStation>& stations)
 {
     if (stations.empty())
-        throw CBladeTemplateError(std::string(LoadString(StringId::TemplateNoStations)));
-    for (const TemplateStation& t : stations)
+        throw CWorkshopStationsError(std::string(LoadString(StringId::TemplateNoStations)));
+    for (const WorkshopStation& t : stations)
         for (double value : {t.radius, t.chord, t.bladeAngle, t.pitch, t.planWidth, t.sideDepth})
             if (!std::isfinite(value))
-                throw CBladeTemplateError(FormatMessage(LoadString(StringId::TemplateStationNotFinite),
-                                                        {std::to_string(t.number)}));
+                throw CWorkshopStationsError(FormatMessage(
+                    LoadString(StringId::TemplateStationNotFinite), {std::to_string(t.number)}));
 }
