@@ -9,17 +9,24 @@
 #include "tests/ui/UiTestRegistry.h"
 #include "ui/performance/CoefficientChart.h"
 #include "ui/performance/MakerChartsPanel.h"
+#include "ui/performance/PerformancePlots.h"
 #include "ui/performance/PerformanceView.h"
+#include "ui/performance/SweepChart.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -36,6 +43,26 @@ CPerformanceView* OpenPerformance(AppFixture& fixture)
 // Two runs' worth of a wind-tunnel file, and a static file, in the database's formats.
 constexpr const char* kRun = "  J       CT       CP       eta\n0.144  0.1389  0.0726  0.276\r\n0.300  0.1000  0.0600  0.500\n";
 constexpr const char* kStatic = "RPM      CT       CP\n12000  0.1400  0.0700\n18000  0.1420  0.0710\n";
+
+// The texts a chart's legend shows, as drawn: cut short, down to nothing,
+// where its row has no room for them.
+QStringList ShownLegendTexts(QChartView& view)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible() &&
+                                                                   view.chart()->legend()->isAncestorOf(text))
+            texts << text->toPlainText();
+    return texts;
+}
+
+QStringList SeriesNames(QChartView& view)
+{
+    QStringList names;
+    for (const QAbstractSeries* series : view.chart()->series())
+        names << series->name();
+    return names;
+}
 
 }  // namespace
 
@@ -124,6 +151,68 @@ private slots:
         QTest::mouseClick(panel->ClearMeasuredButton(), Qt::LeftButton);
         QVERIFY(plots->ThrustCoefficientChart()->MeasuredSeries().empty());
         QVERIFY(plots->StaticThrustChart()->MeasuredSeries().empty());
+    }
+
+    // Every run of a propeller's tests added at once: each keeps a marker of
+    // its own, and every legend of the window, the sweeps' too, shows its
+    // texts in full at the window's own size and in a narrower one.
+    void tellsManyRunsApart()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenPerformance(fixture);
+        QVERIFY(performance != nullptr);
+        for (int rpm = 3000; rpm <= 6000; rpm += 500) {
+            const std::string run = File(("prop_kt08_" + std::to_string(rpm) + ".txt").c_str());
+            WriteBytes(run, kRun);
+            QVERIFY(performance->MakerCharts()->AddMeasuredFile(run));
+        }
+        const std::string still = File("prop_static_kt0827.txt");
+        WriteBytes(still, kStatic);
+        QVERIFY(performance->MakerCharts()->AddMeasuredFile(still));
+        CMakerChartsPlots* plots = performance->MakerCharts()->Plots();
+
+        const std::vector<QScatterSeries*>& runs = plots->ThrustCoefficientChart()->MeasuredSeries();
+        QCOMPARE(runs.size(), std::size_t{7});
+        std::set<std::pair<QRgb, int>> markers;
+        for (const QScatterSeries* run : runs)
+            markers.insert({run->color().rgb(), static_cast<int>(run->markerShape())});
+        QCOMPARE(markers.size(), runs.size());
+
+        fixture.Frame().resize(1400, 1000);
+        CChildFrame* frame = fixture.Frame().ActiveChild();
+        for (const QSize size : {frame->sizeHint(), QSize(760, 700)}) {
+            frame->resize(size);
+            AppFixture::Flush();
+            const std::array<QChartView*, 5> charts = {
+                performance->AirspeedChart(), performance->EngineSpeedChart(), plots->ThrustCoefficientChart(),
+                plots->EfficiencyChart(), plots->StaticThrustChart()};
+            for (QChartView* chart : charts) {
+                QStringList shown = ShownLegendTexts(*chart);
+                QStringList names = SeriesNames(*chart);
+                shown.sort();
+                names.sort();
+                QVERIFY2(shown == names, qPrintable(QStringLiteral("%1 at %2 px: %3")
+                                                        .arg(chart->chart()->title())
+                                                        .arg(chart->width())
+                                                        .arg(shown.join('|'))));
+            }
+        }
+
+        // The exported picture's sweeps, laid out as the export lays them.
+        CPerformancePlots picture;
+        picture.setAttribute(Qt::WA_DontShowOnScreen);
+        picture.Show(performance->Performance());
+        picture.resize(CPerformancePlots::kImageSize);
+        picture.show();
+        AppFixture::Flush();
+        for (QChartView* chart : {static_cast<QChartView*>(picture.AirspeedChart()),
+                                  static_cast<QChartView*>(picture.EngineSpeedChart())}) {
+            QStringList shown = ShownLegendTexts(*chart);
+            QStringList names = SeriesNames(*chart);
+            shown.sort();
+            names.sort();
+            QVERIFY2(shown == names, qPrintable(shown.join('|')));
+        }
     }
 
     // A file that is not a wind-tunnel file is named with its line and fault,

@@ -2,12 +2,14 @@
 
 #include "export/MakerChartsText.h"
 #include "ui/performance/ChartAxes.h"
+#include "ui/performance/ChartLegend.h"
 #include "ui/shell/QtText.h"
 
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
+#include <QResizeEvent>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -86,8 +88,10 @@ void CCoefficientChart::Show(const CoefficientChartData& shown)
         series->setColor(QColor(kMeasuredColours[k % kMeasuredColours.size()]));
         series->setBorderColor(Qt::black);
         series->setMarkerSize(8.0);
-        series->setMarkerShape(k % 2 == 0 ? QScatterSeries::MarkerShapeCircle
-                                          : QScatterSeries::MarkerShapeTriangle);
+        // Circles and triangles in turn, swapped each round of the colours,
+        // so that twelve files look each their own.
+        series->setMarkerShape((k + k / kMeasuredColours.size()) % 2 == 0 ? QScatterSeries::MarkerShapeCircle
+                                                                          : QScatterSeries::MarkerShapeTriangle);
         chart()->addSeries(series);
         series->attachAxis(m_xAxis);
         series->attachAxis(m_yAxis);
@@ -97,4 +101,11 @@ void CCoefficientChart::Show(const CoefficientChartData& shown)
         m_measured[k]->setName(ToQString(shown.measured[k].name));
         m_measured[k]->replace(shown.measured[k].points);
     }
+    PlaceLegend(*chart(), width());
+}
+
+void CCoefficientChart::resizeEvent(QResizeEvent* event)
+{
+    PlaceLegend(*chart(), event->size().width());
+    QChartView::resizeEvent(event);
 }

@@ -39,6 +39,9 @@ public:
     QValueAxis* XAxis() const { return m_xAxis; }
     QValueAxis* YAxis() const { return m_yAxis; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLineSeries* m_analysis;
     std::vector<QScatterSeries*> m_measured;

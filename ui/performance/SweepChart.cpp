@@ -2,12 +2,14 @@
 
 #include "export/PerformanceText.h"
 #include "ui/performance/ChartAxes.h"
+#include "ui/performance/ChartLegend.h"
 #include "ui/shell/QtText.h"
 
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
+#include <QResizeEvent>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -97,4 +99,10 @@ void CSweepChart::Show(const SweepChartData& shown)
     m_optimumThrust->replace(shown.optimumThrust);
     m_designPoint->replace(QList<QPointF>{shown.designPoint});
     m_balance->replace(shown.balance ? QList<QPointF>{*shown.balance} : QList<QPointF>{});
+}
+
+void CSweepChart::resizeEvent(QResizeEvent* event)
+{
+    PlaceLegend(*chart(), event->size().width());
+    QChartView::resizeEvent(event);
 }
