@@ -143,7 +143,7 @@ private slots:
         import.diameter = 0.254;
         import.polarFiles = PolarFiles(*dir);
         import.engineSpeed = 5000.0 / 60.0;
-        CImportedPropellerView* view = OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, import);
+        CImportedPropellerView* view = OpenImportedPropeller(fixture.Frame(), import);
         QVERIFY(view != nullptr);
         AppFixture::Flush();
         QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
@@ -174,7 +174,7 @@ private slots:
 
         // The maker's file of the same propeller names its sections.
         import.geometryFile = (*dir / "apc_10x7sf/10x7SF-PERF.PE0").string();
-        CImportedPropellerView* pe0 = OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, import);
+        CImportedPropellerView* pe0 = OpenImportedPropeller(fixture.Frame(), import);
         QVERIFY(pe0 != nullptr);
         QVERIFY(!pe0->SectionsLabel()->isHidden());
         QVERIFY(pe0->SectionsLabel()->text().startsWith(
@@ -193,7 +193,7 @@ private slots:
         AppFixture fixture;
         fixture.Trigger(CommandId::FileClose);
         QVERIFY(!fixture.Frame().ShowsDocumentMenu());
-        QVERIFY(OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, TenBySevenImport(*dir)));
+        QVERIFY(OpenImportedPropeller(fixture.Frame(), TenBySevenImport(*dir)));
         AppFixture::Flush();
 
         const auto checkMenus = [&fixture](const QString& activeWindow) {
@@ -241,6 +241,35 @@ private slots:
         QCOMPARE(fixture.MenuTitles(), (QStringList{"&File", "&View", "&Help"}));
     }
 
+    // Imported windows take the cascade's places as the cases' windows do,
+    // each a title bar lower and further right than the one before it, so
+    // that none hides another; a case opened after them goes on from there.
+    void placesItsWindowsInTheCascade()
+    {
+        const std::optional<fs::path> dir = ValidationDir();
+        if (!dir)
+            QSKIP(kNoValidationData);
+        AppFixture fixture;
+        fixture.Frame().resize(1400, 1000);
+        fixture.Trigger(CommandId::FileClose);
+        PropellerImport import = TenBySevenImport(*dir);
+        QVERIFY(OpenImportedPropeller(fixture.Frame(), import));
+        import.geometryFile = (*dir / "apc_10x7sf/10x7SF-PERF.PE0").string();
+        QVERIFY(OpenImportedPropeller(fixture.Frame(), import));
+        fixture.Trigger(CommandId::FileNew);
+        AppFixture::Flush();
+
+        const std::vector<QMdiSubWindow*> windows = fixture.Frame().OpenWindows();
+        QCOMPARE(windows.size(), std::size_t{3});
+        const QRect area(QPoint(0, 0), fixture.Frame().MdiArea()->viewport()->size());
+        const QPoint step = windows[1]->pos() - windows[0]->pos();
+        QVERIFY2(step.x() > 0 && step.x() == step.y(), qPrintable(QStringLiteral("%1,%2").arg(step.x()).arg(step.y())));
+        QCOMPARE(windows[0]->pos(), QPoint(0, 0));
+        QCOMPARE(windows[2]->pos() - windows[1]->pos(), step);
+        for (const QMdiSubWindow* window : windows)
+            QVERIFY2(area.contains(window->geometry()), qPrintable(window->windowTitle()));
+    }
+
     // A geometry file that cannot be read is named with its line; nothing opens.
     void namesWhatCannotBeImported()
     {
@@ -253,7 +282,7 @@ private slots:
         import.diameter = 0.15;
         import.polarFiles = {dir.File("none.txt")};
         import.engineSpeed = 100.0;
-        QVERIFY(OpenImportedPropeller(*fixture.Frame().MdiArea(), fixture.prompts, import) == nullptr);
+        QVERIFY(OpenImportedPropeller(fixture.Frame(), import) == nullptr);
         const std::vector<std::string> errors = fixture.prompts.Messages(Shown::Error);
         QCOMPARE(errors.size(), std::size_t{1});
         QVERIFY2(errors.front().rfind(geometry + ", line 3: ", 0) == 0, errors.front().c_str());

@@ -3,11 +3,10 @@
 #include "export/PerformanceText.h"
 #include "ui/performance/MakerChartsPanel.h"
 #include "ui/shell/QtText.h"
+#include "ui/shell/Shell.h"
 #include "ui/shell/UserPrompts.h"
 
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -81,23 +80,17 @@ std::string ImportedWindowTitle(const ImportedPerformance& performance)
     return title;
 }
 
-CImportedPropellerView* OpenImportedPropeller(QMdiArea& area, CUserPrompts& prompts, const PropellerImport& import)
+CImportedPropellerView* OpenImportedPropeller(CShell& shell, const PropellerImport& import)
 {
     ImportedPerformance performance;
     try {
         performance = AnalyseImport(import);
     } catch (const std::exception& error) {
         // The readers name the file and the line; the analysis says why.
-        prompts.ShowError(area.window(), error.what());
+        shell.Prompts().ShowError(shell.DialogParent(), error.what());
         return nullptr;
     }
-    auto* view = new CImportedPropellerView(import, std::move(performance), prompts);
-    QMdiSubWindow* window = area.addSubWindow(view);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(view->windowTitle());
-    const QSize room = area.viewport()->size();
-    window->resize(view->sizeHint().boundedTo(room).expandedTo(QSize(480, 360)));
-    window->show();
-    area.setActiveSubWindow(window);
+    auto* view = new CImportedPropellerView(import, std::move(performance), shell.Prompts());
+    shell.OpenOtherWindow(view);
     return view;
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 class CMakerChartsPanel;
+class CShell;
 class CUserPrompts;
 class QLabel;
-class QMdiArea;
 
 // The performance window of an imported propeller: what was imported, the
 // analysis's warnings, and the makers' charts with measured data beside them.
@@ -42,8 +42,7 @@ private:
 // " - Performance" after the geometry file's name.
 std::string ImportedWindowTitle(const ImportedPerformance& performance);
 
-// Analyses the import and opens its window in the area, shown and active; a
+// Analyses the import and opens its window in the shell, shown and active; a
 // file or propeller that cannot be analysed is shown in a message instead and
 // nothing opens (null).
-CImportedPropellerView* OpenImportedPropeller(QMdiArea& area, CUserPrompts& prompts,
-                                              const PropellerImport& import);
+CImportedPropellerView* OpenImportedPropeller(CShell& shell, const PropellerImport& import);

@@ -39,7 +39,7 @@ const std::vector<Command>& Commands()
          [](T t) {
              CImportPropellerDlg dialog(t.frame.Prompts(), t.frame.DialogParent());
              if (dialog.exec() == QDialog::Accepted && dialog.Import())
-                 OpenImportedPropeller(*t.frame.MdiArea(), t.frame.Prompts(), *dialog.Import());
+                 OpenImportedPropeller(t.frame, *dialog.Import());
          }},
         {CommandId::FileClose, "&Close", {}, "Close the active document", "Close", Enabling::WithDocument,
          [](T t) { t.app.DocManager().OnFileClose(*t.document); }},

@@ -93,6 +93,7 @@ public:
     CUserPrompts& Prompts() override;
     CPrintService& Printing() override;
     void OpenWindow(CChildView* view) override;
+    void OpenOtherWindow(QWidget* content) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

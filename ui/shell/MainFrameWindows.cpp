@@ -193,7 +193,7 @@ void CMainFrame::OpenWindow(CChildView* view)
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::OnUpdateFrameTitle);
     connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateWindowList);
     m_children.push_back(frame);
-    PlaceChild(frame, static_cast<int>(m_children.size()) - 1);
+    PlaceChild(frame, static_cast<int>(OpenWindows().size()) - 1);
     if (!isVisible())
         m_placeChildrenOnShow = true;
     if (CTavrinView* report = frame->View()) {
@@ -205,6 +205,18 @@ void CMainFrame::OpenWindow(CChildView* view)
     m_mdiArea->setActiveSubWindow(frame);
     m_lastActive = frame;
     view->Widget()->setFocus();
+    UpdateCommandUI();
+}
+
+void CMainFrame::OpenOtherWindow(QWidget* content)
+{
+    QMdiSubWindow* window = m_mdiArea->addSubWindow(content);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(content->windowTitle());
+    // The next place of the cascade, after the windows of either kind.
+    PlaceChild(window, static_cast<int>(OpenWindows().size()) - 1);
+    window->show();
+    m_mdiArea->setActiveSubWindow(window);
     UpdateCommandUI();
 }
 

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         return app.ExitCode();
     CMainFrame& frame = *app.MainFrame();
     frame.resize(1280, 1000);
-    CImportedPropellerView* view = OpenImportedPropeller(*frame.MdiArea(), prompts, import);
+    CImportedPropellerView* view = OpenImportedPropeller(frame, import);
     if (view == nullptr)
         return 1;
     for (const char* measured : {"apc_10x7sf/apcsf_10x7_kt0829_4011.txt", "apc_10x7sf/apcsf_10x7_kt0832_5006.txt",
