@@ -360,6 +360,7 @@ private slots:
         QCOMPARE(dialog.Choice()->options.thickness->tip, 0.1);
         dialog.Section()->setText(QStringLiteral("clarky.dat"));
         QVERIFY(!dialog.ThicknessRoot()->isEnabled() && !dialog.ThicknessTip()->isEnabled());
+        QCOMPARE(dialog.ThicknessTip()->placeholderText(), QString());
         dialog.Section()->setText(QStringLiteral("NACA2412"));
         QVERIFY(dialog.ThicknessRoot()->isEnabled());
         QCOMPARE(*choice->options.hubDiameter, 30.0);

@@ -97,10 +97,13 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, const SolidExportChoi
     // A NACA name sets the thickness the empty fields show; a coordinates
     // file keeps its own, so they do not apply.
     connect(m_section, &QLineEdit::textChanged, this, [this](const QString& section) {
-        const ThicknessPercent thickness = DefaultThickness(section);
-        m_thicknessRoot->setPlaceholderText(QString::fromStdString(FormatDoubleField(thickness.root)));
-        m_thicknessTip->setPlaceholderText(QString::fromStdString(FormatDoubleField(thickness.tip)));
         const bool naca = ParseNacaName(section.trimmed().toStdString()).has_value();
+        const ThicknessPercent thickness = DefaultThickness(section);
+        const auto shown = [naca](double percent) {
+            return naca ? QString::fromStdString(FormatDoubleField(percent)) : QString();
+        };
+        m_thicknessRoot->setPlaceholderText(shown(thickness.root));
+        m_thicknessTip->setPlaceholderText(shown(thickness.tip));
         m_thicknessRoot->setEnabled(naca);
         m_thicknessTip->setEnabled(naca);
     });
