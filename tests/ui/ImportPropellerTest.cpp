@@ -10,6 +10,7 @@
 #include "ui/performance/CoefficientChart.h"
 #include "ui/performance/MakerChartsPanel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -19,9 +20,11 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -268,6 +271,45 @@ private slots:
         QCOMPARE(windows[2]->pos() - windows[1]->pos(), step);
         for (const QMdiSubWindow* window : windows)
             QVERIFY2(area.contains(window->geometry()), qPrintable(window->windowTitle()));
+    }
+
+    // File > Import Propeller with a file the analysis cannot read: the
+    // message names it, and the dialog comes back with the entries as they
+    // were, to mend the one at fault or to cancel.
+    void comesBackWithItsEntriesAfterAFileIsRefused()
+    {
+        AppFixture fixture;
+        const TempDir dir;
+        const std::string geometry = dir.File("blade.csv");
+        WriteBytes(geometry, "radius_mm,chord_mm,blade_angle_deg\n20,15,30\n60,12,nonsense\n");
+        fixture.prompts.openAnswers = {dir.File("a.txt") + "\n" + dir.File("b.txt")};
+        int shown = 0;
+        QStringList entriesShownAgain;
+        std::function<void()> answer = [&] {
+            auto* dialog = qobject_cast<CImportPropellerDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;  // no dialog (any more): the test sees it below
+            if (++shown == 1) {
+                dialog->GeometryEdit()->setText(QString::fromStdString(geometry));
+                dialog->DiameterEdit()->setText(QStringLiteral("150"));
+                dialog->AddPolarsButton()->click();
+                QTimer::singleShot(0, answer);
+                dialog->accept();
+                return;
+            }
+            entriesShownAgain << dialog->GeometryEdit()->text() << dialog->DiameterEdit()->text()
+                              << QString::number(dialog->PolarList()->count());
+            dialog->reject();
+        };
+        QTimer::singleShot(0, answer);
+        fixture.Trigger(CommandId::FileImportPropeller);
+
+        const std::vector<std::string> errors = fixture.prompts.Messages(Shown::Error);
+        QCOMPARE(errors.size(), std::size_t{1});
+        QVERIFY2(errors.front().rfind(geometry + ", line 3: ", 0) == 0, errors.front().c_str());
+        QCOMPARE(shown, 2);
+        QCOMPARE(entriesShownAgain, (QStringList{QString::fromStdString(geometry), "150", "2"}));
+        QCOMPARE(fixture.Frame().OpenWindows().size(), std::size_t{1});  // the case's alone
     }
 
     // A geometry file that cannot be read is named with its line; nothing opens.

@@ -37,9 +37,12 @@ const std::vector<Command>& Commands()
          "Analyse a propeller from its blade geometry and section polar files", "Import Propeller",
          Enabling::Always,
          [](T t) {
+             // A file the analysis refuses is named, and the dialog comes
+             // back with the entries as they were.
              CImportPropellerDlg dialog(t.frame.Prompts(), t.frame.DialogParent());
-             if (dialog.exec() == QDialog::Accepted && dialog.Import())
-                 OpenImportedPropeller(t.frame, *dialog.Import());
+             while (dialog.exec() == QDialog::Accepted && dialog.Import())
+                 if (OpenImportedPropeller(t.frame, *dialog.Import()) != nullptr)
+                     break;
          }},
         {CommandId::FileClose, "&Close", {}, "Close the active document", "Close", Enabling::WithDocument,
          [](T t) { t.app.DocManager().OnFileClose(*t.document); }},
