@@ -23,6 +23,7 @@
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include <array>
 #include <cmath>
@@ -213,6 +214,37 @@ private slots:
             names.sort();
             QVERIFY2(shown == names, qPrintable(shown.join('|')));
         }
+    }
+
+    // A propeller turning at 10000 rev/min puts five figures under the static
+    // charts' ticks: the axes take fewer ticks rather than cut their labels,
+    // and take six again where the window is wide.
+    void labelsTheAxesInFull()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenPerformance(fixture);
+        QVERIFY(performance != nullptr);
+        fixture.Frame().ActiveDocument()->m_case.m_engineSpeed = 10000.0 / 60.0;
+        fixture.Frame().ActiveDocument()->Recompute();
+        fixture.Frame().resize(1400, 1000);
+        CChildFrame* frame = fixture.Frame().ActiveChild();
+        CMakerChartsPlots* plots = performance->MakerCharts()->Plots();
+        for (const QSize size : {frame->sizeHint(), QSize(760, 700), QSize(1380, 900)}) {
+            frame->resize(size);
+            AppFixture::Flush();
+            for (CCoefficientChart* chart : {plots->ThrustCoefficientChart(), plots->StaticThrustChart(),
+                                             plots->StaticPowerChart()})
+                for (QGraphicsItem* item : chart->scene()->items())
+                    if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+                        QVERIFY2(!text->toPlainText().endsWith(QStringLiteral("...")),
+                                 qPrintable(QStringLiteral("%1 at %2 px: %3")
+                                                .arg(chart->chart()->title())
+                                                .arg(chart->width())
+                                                .arg(text->toPlainText())));
+        }
+        const QValueAxis* rpm = plots->StaticThrustChart()->XAxis();
+        QCOMPARE(rpm->max(), 15000.0);
+        QCOMPARE(rpm->tickInterval(), 2500.0);  // the wide window's six steps
     }
 
     // A file that is not a wind-tunnel file is named with its line and fault,

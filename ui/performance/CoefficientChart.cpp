@@ -6,6 +6,7 @@
 #include "ui/shell/QtText.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
@@ -18,6 +19,9 @@
 #include <cmath>
 
 namespace {
+
+// The room beside its text that a tick's label needs, in pixels.
+constexpr double kLabelGap = 12.0;
 
 // Measured files in turn take these colours and marker shapes.
 constexpr std::array<QRgb, 6> kMeasuredColours = {0xc0392b, 0x27ae60, 0x8e44ad,
@@ -44,6 +48,8 @@ CCoefficientChart::CCoefficientChart(QWidget* parent)
     m_analysis->attachAxis(m_yAxis);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(300, 260);
+    // The plot's width is known once the chart is laid out.
+    connect(chart, &QChart::plotAreaChanged, this, [this] { FitXTicks(); });
 }
 
 void CCoefficientChart::Show(const CoefficientChartData& shown)
@@ -71,8 +77,9 @@ void CCoefficientChart::Show(const CoefficientChartData& shown)
     include(shown.analysis);
     for (const CoefficientChartData::Measured& measured : shown.measured)
         include(measured.points);
-    const double xStep = RoundStep((right - left) / 6.0);
-    SetTicks(*m_xAxis, std::floor(left / xStep) * xStep, std::ceil(right / xStep) * xStep, xStep);
+    m_left = left;
+    m_right = right;
+    FitXTicks();
     const double yStep = RoundStep((high - low) / 5.0);
     SetTicks(*m_yAxis, std::floor(low / yStep) * yStep, std::ceil(high / yStep) * yStep, yStep);
     m_analysis->replace(shown.analysis);
@@ -102,6 +109,27 @@ void CCoefficientChart::Show(const CoefficientChartData& shown)
         m_measured[k]->replace(shown.measured[k].points);
     }
     PlaceLegend(*chart(), width());
+}
+
+void CCoefficientChart::FitXTicks()
+{
+    const double room = chart()->plotArea().width();
+    const QFontMetricsF metrics(m_xAxis->labelsFont());
+    double step = RoundStep((m_right - m_left) / 6.0);
+    double from = std::floor(m_left / step) * step;
+    double to = std::ceil(m_right / step) * step;
+    // The widest labels are the ends' (the axis labels "%g", in the C locale).
+    const auto widest = [&metrics](double a, double b) {
+        return std::max(metrics.horizontalAdvance(QString::number(a, 'g', 6)),
+                        metrics.horizontalAdvance(QString::number(b, 'g', 6)));
+    };
+    for (int wider = 0; wider < 8 && room > 0.0 && to > from && room * step / (to - from) < widest(from, to) + kLabelGap;
+         ++wider) {
+        step = RoundStep(step * 1.01);  // the next round step
+        from = std::floor(m_left / step) * step;
+        to = std::ceil(m_right / step) * step;
+    }
+    SetTicks(*m_xAxis, from, to, step);
 }
 
 void CCoefficientChart::resizeEvent(QResizeEvent* event)

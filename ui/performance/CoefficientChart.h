@@ -43,6 +43,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Six steps along the x axis, or fewer where the plot is too narrow for
+    // their labels side by side (Qt cuts a label longer than its step).
+    void FitXTicks();
+
+    double m_left = 0.0;   // the x axis's data, from..to
+    double m_right = 0.0;
     QLineSeries* m_analysis;
     std::vector<QScatterSeries*> m_measured;
     QValueAxis* m_xAxis;
