@@ -11,6 +11,8 @@
 #include "ui/model3d/SolidExportDlg.h"
 #include "ui/shell/Shell.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
@@ -51,16 +53,18 @@ void ExportSolidModelWithOptions(CShell& shell, CTavrinDoc& document)
 
 std::string SolidChoiceSummary(const SolidExportChoice& choice, double propellerDiameter)
 {
+    // fmt rather than "literal" + std::string: GCC 12 at -O3 warns falsely on
+    // that form (-Wrestrict).
     const auto number = [](double value) { return FormatDoubleField(value); };
-    std::string summary = choice.optimumBlade ? "The optimum blade, " : "The report's blade, ";
-    summary += SectionTitle(choice.options.section) + " sections";
+    std::string summary = fmt::format("{}, {} sections", choice.optimumBlade ? "The optimum blade" : "The report's blade",
+                                      SectionTitle(choice.options.section));
     if (std::holds_alternative<NacaFourDigit>(choice.options.section)) {
         const ThicknessTaper thickness = ThicknessOf(choice.options);
-        summary += " " + number(thickness.root * 100.0) + " % to " + number(thickness.tip * 100.0) + " % thick";
+        summary += fmt::format(" {} % to {} % thick", number(thickness.root * 100.0), number(thickness.tip * 100.0));
     }
     const HubSize hub = HubSizeFor(choice.options, propellerDiameter);
-    summary += ", hub " + number(hub.diameter) + " by " + number(hub.thickness) + " mm, shaft hole " +
-               number(hub.shaft) + " mm, ";
-    summary += choice.options.rotation == BladeRotation::left ? "left-hand" : "right-hand";
+    summary += fmt::format(", hub {} by {} mm, shaft hole {} mm, {}", number(hub.diameter), number(hub.thickness),
+                           number(hub.shaft),
+                           choice.options.rotation == BladeRotation::left ? "left-hand" : "right-hand");
     return summary;
 }
