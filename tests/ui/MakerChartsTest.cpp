@@ -154,22 +154,27 @@ private slots:
         QVERIFY(plots->StaticThrustChart()->MeasuredSeries().empty());
     }
 
-    // Every run of a propeller's tests added at once: each keeps a marker of
-    // its own, and every legend of the window, the sweeps' too, shows its
-    // texts in full at the window's own size and in a narrower one.
+    // Every run of a propeller's tests chosen at once in one open dialog:
+    // each keeps a marker of its own, and every legend of the window, the
+    // sweeps' too, shows its texts in full at the window's own size and in a
+    // narrower one.
     void tellsManyRunsApart()
     {
         AppFixture fixture;
         CPerformanceView* performance = OpenPerformance(fixture);
         QVERIFY(performance != nullptr);
+        std::string chosen;
         for (int rpm = 3000; rpm <= 6000; rpm += 500) {
             const std::string run = File(("prop_kt08_" + std::to_string(rpm) + ".txt").c_str());
             WriteBytes(run, kRun);
-            QVERIFY(performance->MakerCharts()->AddMeasuredFile(run));
+            chosen += run + "\n";
         }
         const std::string still = File("prop_static_kt0827.txt");
         WriteBytes(still, kStatic);
-        QVERIFY(performance->MakerCharts()->AddMeasuredFile(still));
+        fixture.prompts.openAnswers = {chosen + still};
+        QTest::mouseClick(performance->MakerCharts()->AddMeasuredButton(), Qt::LeftButton);
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+        QCOMPARE(performance->MakerCharts()->Shown().measured.size(), std::size_t{8});
         CMakerChartsPlots* plots = performance->MakerCharts()->Plots();
 
         const std::vector<QScatterSeries*>& runs = plots->ThrustCoefficientChart()->MeasuredSeries();

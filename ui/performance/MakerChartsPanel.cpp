@@ -69,10 +69,14 @@ bool CMakerChartsPanel::AddMeasuredFile(const std::string& path)
 
 bool CMakerChartsPanel::AddMeasured()
 {
-    const std::optional<std::string> path =
-        m_prompts.GetOpenFileName(window(), std::string(makers::kAddMeasuredTitle),
-                                  {std::string(makers::kMeasuredFilter), std::string(res::kFilterAllFiles)});
-    return path && AddMeasuredFile(*path);
+    // A propeller's tests come as a file a run: several are chosen at once,
+    // and each that cannot be read is named while the others are added.
+    bool added = false;
+    for (const std::string& path :
+         m_prompts.GetOpenFileNames(window(), std::string(makers::kAddMeasuredTitle),
+                                    {std::string(makers::kMeasuredFilter), std::string(res::kFilterAllFiles)}))
+        added = AddMeasuredFile(path) || added;
+    return added;
 }
 
 void CMakerChartsPanel::ClearMeasured()

@@ -31,7 +31,8 @@ public:
     // Reads the file and draws it beside the analysis; a file that cannot be
     // read is named in a message and changes nothing. True when added.
     bool AddMeasuredFile(const std::string& path);
-    // The open dialog, then AddMeasuredFile.
+    // The open dialog, several files chosen at once, then AddMeasuredFile for
+    // each; true when any was added.
     bool AddMeasured();
     void ClearMeasured();
 
