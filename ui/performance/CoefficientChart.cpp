@@ -118,12 +118,16 @@ void CCoefficientChart::FitXTicks()
     double step = RoundStep((m_right - m_left) / 6.0);
     double from = std::floor(m_left / step) * step;
     double to = std::ceil(m_right / step) * step;
-    // The widest labels are the ends' (the axis labels "%g", in the C locale).
-    const auto widest = [&metrics](double a, double b) {
-        return std::max(metrics.horizontalAdvance(QString::number(a, 'g', 6)),
-                        metrics.horizontalAdvance(QString::number(b, 'g', 6)));
+    // The widest of the labels, written "%g" as the axis writes them (in the
+    // C locale, as QString::number does).
+    const auto widest = [&metrics](double first, double last, double interval) {
+        double most = 0.0;
+        for (int i = 0; first + i * interval <= last + interval * 0.5; ++i)
+            most = std::max(most, metrics.horizontalAdvance(QString::number(first + i * interval, 'g', 6)));
+        return most;
     };
-    for (int wider = 0; wider < 8 && room > 0.0 && to > from && room * step / (to - from) < widest(from, to) + kLabelGap;
+    for (int wider = 0; wider < 8 && room > 0.0 && to > from &&
+                        room * step / (to - from) < widest(from, to, step) + kLabelGap;
          ++wider) {
         step = RoundStep(step * 1.01);  // the next round step
         from = std::floor(m_left / step) * step;
