@@ -100,3 +100,27 @@ TEST(MakerCharts, RefusesAnAdvanceRatioRangeThatIsNotAPositiveNumber)
     }
     EXPECT_THROW(MakeMakerCharts(p, 0.0, 1.0), std::invalid_argument);
 }
+
+// The charts' warnings are the worst of their points': what one point says
+// of the polars' drag below their Reynolds numbers, or of figures that
+// overflowed, the charts say too.
+TEST(MakerCharts, WarningsKeepEveryPointsFindings)
+{
+    MakerCharts charts;
+    SweepPoint laminar;
+    laminar.performance.warnings.reynoldsBelow = 3;
+    laminar.performance.warnings.belowWithLaminarDrag = true;
+    SweepPoint overflowed;
+    overflowed.performance.warnings.reynoldsBelow = 16;
+    overflowed.performance.warnings.notFinite = true;
+    charts.advanceRatioSweep = {laminar};
+    charts.staticSweep = {SweepPoint{}, overflowed};
+
+    const PointWarnings worst = ChartWarnings(charts);
+    EXPECT_EQ(worst.reynoldsBelow, 16u);
+    EXPECT_TRUE(worst.belowWithLaminarDrag);
+    EXPECT_TRUE(worst.notFinite);
+    EXPECT_EQ(JoinedWarningTexts(worst),
+              "Reynolds number below the polars' range at 16 stations: the lowest polar is used there with its "
+              "drag raised as 1/sqrt(Re); the figures overflow at this operating point (they are not finite numbers)");
+}
