@@ -1,23 +1,18 @@
 #include "cli/SolidCommand.h"
 
-#include "input/EntryLength.h"
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "input/FieldText.h"
 #include "solid/BladeDescription.h"
 #include "solid/PropellerSolid.h"
+#include "solid/SolidEntries.h"
 #include "solid/SolidError.h"
 #include "solid/SolidFiles.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <optional>
 
 namespace {
-
-// The smallest and largest tolerance of the STL, mm: finer would take
-// minutes and make huge files, coarser would no longer be a propeller.
-constexpr DoubleRange kToleranceRange{0.001, 5.0};
 
 [[noreturn]] void RefuseOption(const std::string& option, const std::string& text,
                                const std::string& why)
@@ -28,14 +23,10 @@ constexpr DoubleRange kToleranceRange{0.001, 5.0};
 // A number of the option, read by the input rules, above 0.
 double ReadSize(const std::string& option, const std::string& text)
 {
-    if (const auto tooLong = WhyEntryTooLong(text))
-        RefuseOption(option, text, *tooLong);
-    const std::optional<double> value = ReadDecimalNumber(text);
-    if (!value)
-        RefuseOption(option, text, "Please enter a number.");
-    if (!(*value > 0.0) || !std::isfinite(*value))
-        RefuseOption(option, text, "Please enter a number above 0.");
-    return *value;
+    const FieldResult<double> size = ReadSolidSize(text);
+    if (!size)
+        RefuseOption(option, text, size.message);
+    return *size.value;
 }
 
 std::optional<double> ReadOptionalSize(const std::string& option, const std::string& text)
@@ -55,26 +46,17 @@ ThicknessTaper ReadThickness(const std::string& text)
     taper.root = ReadSize("--thickness", text.substr(0, colon)) / 100.0;
     taper.tip = ReadSize("--thickness", text.substr(colon + 1)) / 100.0;
     for (double ratio : {taper.root, taper.tip})
-        if (ratio > 0.5)
-            RefuseOption("--thickness", text, "a thickness is at most 50 percent of the chord.");
+        if (const auto refused = WhyThicknessRefused(ratio))
+            RefuseOption("--thickness", text, *refused);
     return taper;
-}
-
-bool LooksLikeNacaName(const std::string& text)
-{
-    return text.size() >= 4 && text.find_first_of("./") == std::string::npos &&
-           (text[0] == 'n' || text[0] == 'N') && (text[1] == 'a' || text[1] == 'A') &&
-           (text[2] == 'c' || text[2] == 'C') && (text[3] == 'a' || text[3] == 'A');
 }
 
 BladeSectionShape ReadSection(const std::string& text)
 {
     if (const std::optional<NacaFourDigit> naca = ParseNacaName(text))
         return *naca;
-    if (text.empty() || LooksLikeNacaName(text))
-        RefuseOption("--section", text,
-                     "expected naca and four digits, such as naca4412, or a coordinates file "
-                     "(.dat).");
+    if (const auto refused = WhySectionEntryRefused(text))
+        RefuseOption("--section", text, *refused);
     try {
         return ReadSeligFile(text);
     } catch (const CSolidModelError& error) {
@@ -118,9 +100,10 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     options.shaftDiameter = ReadOptionalSize("--shaft", arguments.shaft);
     double tolerance = kDefaultMeshTolerance;
     if (!arguments.tolerance.empty()) {
-        tolerance = ReadSize("--tolerance", arguments.tolerance);
-        if (const auto outside = DoubleRangeMessage(tolerance, kToleranceRange))
-            RefuseOption("--tolerance", arguments.tolerance, *outside);
+        const FieldResult<double> read = ReadMeshTolerance(arguments.tolerance);
+        if (!read)
+            RefuseOption("--tolerance", arguments.tolerance, read.message);
+        tolerance = *read.value;
     }
     options.section = ReadSection(arguments.section);
 

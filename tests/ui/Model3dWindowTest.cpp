@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <Qt3DRender/QCamera>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,30 @@ void ExportThroughDialog(AppFixture& fixture, const std::function<void(CSolidExp
     fixture.prompts.saveAnswers = {""};
     fixture.Trigger(CommandId::FileExportModel3d);
     QVERIFY(looked);
+}
+
+// Where the camera stands, looks and which way is up.
+struct CameraPose {
+    QVector3D position;
+    QVector3D viewCenter;
+    QVector3D up;
+    bool operator==(const CameraPose&) const = default;
+};
+
+CameraPose PoseOf(const Qt3DRender::QCamera& camera)
+{
+    return {camera.position(), camera.viewCenter(), camera.upVector()};
+}
+
+// The camera framed for the model shown: looking at the axis's centre from
+// 3.5 of the model's radii, ahead and to one side.
+bool FramedFor(const CModel3dView& view)
+{
+    const float radius = static_cast<float>(MeshDiameter(view.Mesh()) / 2.0);
+    const CameraPose pose = PoseOf(*view.Camera());
+    const QVector3D framed(radius * 1.2f, -radius * 2.4f, radius * 2.2f);
+    return pose.viewCenter == QVector3D() && (pose.position - framed).length() < 1e-4f * radius &&
+           pose.up == QVector3D(0.0f, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -300,6 +325,81 @@ private slots:
         QCOMPARE(view->Mesh().TriangleCount(), std::size_t{0});
     }
 
+    // The camera the user turned, zoomed and moved stays while the options
+    // and the case change, and while a case has no model; it is framed for
+    // the window's first model, and anew for a model more than twice or less
+    // than a quarter of the size it was framed for.
+    void keepsTheUsersCameraAcrossRebuilds()
+    {
+        AppFixture fixture;
+        CTavrinDoc& document = *fixture.Frame().ActiveDocument();
+        CModel3dView* view = Open3d(fixture);
+        QVERIFY(view != nullptr && view->Camera() != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 1, kModelTimeout);
+        QVERIFY(FramedFor(*view));
+        QVERIFY(std::fabs(view->Camera()->position().length() - 85.0f * 3.4699f) < 0.1f);
+
+        // As the mouse does: turn about the centre, zoom in, move the target.
+        Qt3DRender::QCamera& camera = *view->Camera();
+        camera.panAboutViewCenter(35.0f);
+        camera.tiltAboutViewCenter(-20.0f);
+        camera.translate(QVector3D(0.0f, 0.0f, 200.0f), Qt3DRender::QCamera::DontTranslateViewCenter);
+        camera.translate(QVector3D(8.0f, -3.0f, 0.0f));
+        const CameraPose users = PoseOf(camera);
+        QVERIFY(!FramedFor(*view));
+        QVERIFY(users.viewCenter != QVector3D());
+
+        CSolidExportDlg* options = OpenOptions(*view);
+        QVERIFY(options != nullptr);
+        options->HubThickness()->setText(QStringLiteral("30"));
+        ClickOk(*options);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 2, kModelTimeout);
+        QCOMPARE(view->BuiltChoice().options.hubThickness.value_or(0.0), 30.0);
+        QVERIFY(PoseOf(camera) == users);
+
+        int builds = 2;
+        const auto rebuildWith = [&](double diameter, std::uint32_t blades) {
+            document.m_case.m_diameter = diameter;
+            document.m_case.m_numBlades = blades;
+            document.Recompute();
+            ++builds;
+            return QTest::qWaitFor([&] { return view->Builds() == builds; }, kModelTimeout);
+        };
+        QVERIFY(rebuildWith(0.3, 2));  // 1.76 times the size framed for
+        QVERIFY(std::fabs(MeshDiameter(view->Mesh()) - 300.0) < 0.1);
+        QVERIFY(PoseOf(camera) == users);
+        QVERIFY(rebuildWith(0.3, 0));
+        QCOMPARE(view->Mesh().TriangleCount(), std::size_t{0});
+        QVERIFY(PoseOf(camera) == users);
+        QVERIFY(rebuildWith(0.17, 3));
+        QVERIFY(view->Problem().empty());
+        QVERIFY(PoseOf(camera) == users);
+
+        QVERIFY(rebuildWith(0.4, 3));  // 2.35 times
+        QVERIFY(FramedFor(*view));
+        camera.panAboutViewCenter(-50.0f);
+        const CameraPose turned = PoseOf(camera);
+        QVERIFY(rebuildWith(0.11, 3));  // 0.28 times: still in view
+        QVERIFY(PoseOf(camera) == turned);
+        QVERIFY(rebuildWith(0.09, 3));  // 0.23 times: a speck
+        QVERIFY(FramedFor(*view));
+        camera.tiltAboutViewCenter(15.0f);
+        const CameraPose tilted = PoseOf(camera);
+
+        // A window whose first case has no model frames its first model,
+        // while the other window of the document keeps its camera.
+        QVERIFY(rebuildWith(0.17, 0));
+        CModel3dView* second = Open3d(fixture);
+        QVERIFY(second != nullptr && second != view);
+        QTRY_COMPARE_WITH_TIMEOUT(second->Builds(), 1, kModelTimeout);
+        QCOMPARE(second->Mesh().TriangleCount(), std::size_t{0});
+        QVERIFY(second->Camera() != view->Camera());
+        QVERIFY(rebuildWith(0.17, 2));  // 1.9 times the 90 mm the first was framed for
+        QTRY_COMPARE_WITH_TIMEOUT(second->Builds(), 2, kModelTimeout);
+        QVERIFY(FramedFor(*second));
+        QVERIFY(PoseOf(camera) == tilted);
+    }
+
     // One of the document's windows: closing it asks nothing while another
     // stays; the last one of a modified document asks to save.
     void closesWithTheDocumentsRules()
@@ -374,6 +474,77 @@ private slots:
         dialog.Section()->setText(QString::fromStdString(File("missing.dat")));
         QVERIFY(!dialog.Choice().has_value());
         QVERIFY(dialog.Refusal().rfind("Section: " + File("missing.dat"), 0) == 0);
+    }
+
+    // The dialog refuses what `tavra-cli solid` refuses, with its sentence
+    // after the field's name; the edges it takes are taken.
+    void exportDialogRefusesWhatTheCommandLineRefuses_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("refusal");  // empty: taken
+        const QString thickest = QStringLiteral(": a thickness is at most 50 percent of the chord.");
+        const QString naca = QStringLiteral(
+            "Section: expected naca and four digits, such as naca4412, or a coordinates file (.dat).");
+        QTest::newRow("hub thickness 60 %") << "thicknessRoot" << "60" << "Thickness at the hub" + thickest;
+        QTest::newRow("tip thickness 50.5 %") << "thicknessTip" << "50.5" << "Thickness at the tip" + thickest;
+        QTest::newRow("thickness 50 %") << "thicknessRoot" << "50" << "";
+        QTest::newRow("thickness 1e3 %") << "thicknessTip" << "1e3" << "Thickness at the tip" + thickest;
+        QTest::newRow("thickness 0") << "thicknessRoot" << "0"
+                                     << "Thickness at the hub: Please enter a number above 0.";
+        QTest::newRow("hub not a number") << "hubDiameter" << "2S" << "Hub diameter: Please enter a number.";
+        QTest::newRow("shaft nan") << "shaft" << "nan" << "Shaft hole: Please enter a number.";
+        QTest::newRow("too long") << "hubThickness" << "25.0000000000000000000000000000xyz"
+                                  << "Hub thickness: Please enter at most 31 characters.";
+        QTest::newRow("tolerance 9") << "tolerance" << "9"
+                                     << "STL tolerance: Please enter a number between 0.001 and 5.";
+        QTest::newRow("tolerance 0.0009") << "tolerance" << "0.0009"
+                                          << "STL tolerance: Please enter a number between 0.001 and 5.";
+        QTest::newRow("tolerance 5") << "tolerance" << "5" << "";
+        QTest::newRow("tolerance 0.001") << "tolerance" << "0.001" << "";
+        QTest::newRow("section naca44") << "section" << "naca44" << naca;
+        QTest::newRow("section NACA 4412") << "section" << "NACA 4412" << naca;
+        QTest::newRow("section empty") << "section" << "" << naca;
+        QTest::newRow("section NACA0012") << "section" << "NACA0012" << "";
+    }
+
+    void exportDialogRefusesWhatTheCommandLineRefuses()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, entry);
+        QFETCH(QString, refusal);
+        CSolidExportDlg dialog(170.0);
+        auto* edit = dialog.findChild<QLineEdit*>(field);
+        QVERIFY(edit != nullptr);
+        edit->setText(entry);
+        const std::optional<SolidExportChoice> choice = dialog.Choice();
+        QCOMPARE(QString::fromStdString(dialog.Refusal()), refusal);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("refusal"))->text(), refusal);
+        QCOMPARE(choice.has_value(), refusal.isEmpty());
+        dialog.open();
+        ClickOk(dialog);
+        QCOMPARE(dialog.isVisible(), !refusal.isEmpty());
+        if (choice && field == QLatin1String("thicknessRoot"))
+            QCOMPARE(choice->options.thickness->root, entry.toDouble() / 100.0);
+    }
+
+    // The window's dialog refuses the same: OK stays, no model is made.
+    void windowsDialogRefusesAThicknessAbove50Percent()
+    {
+        AppFixture fixture;
+        CModel3dView* view = Open3d(fixture);
+        QVERIFY(view != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 1, kModelTimeout);
+        CSolidExportDlg* options = OpenOptions(*view);
+        QVERIFY(options != nullptr);
+        options->ThicknessTip()->setText(QStringLiteral("55"));
+        ClickOk(*options);
+        QVERIFY(options->isVisible());
+        QCOMPARE(options->Refusal(), std::string("Thickness at the tip: a thickness is at most 50 percent of the chord."));
+        options->ThicknessTip()->setText(QStringLiteral("45"));
+        ClickOk(*options);
+        QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 2, kModelTimeout);
+        QCOMPARE(view->BuiltChoice().options.thickness->tip, 0.45);
     }
 
     // File > Export 3-D Model...'s road: the save dialog proposes the

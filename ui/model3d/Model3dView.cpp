@@ -68,8 +68,9 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
         auto* light = new Qt3DRender::QDirectionalLight(lightEntity);
         light->setWorldDirection(QVector3D(-0.4f, -0.6f, -1.0f));
         lightEntity->addComponent(light);
+        m_camera = m_window->camera();
         auto* controller = new Qt3DExtras::QOrbitCameraController(m_root);
-        controller->setCamera(m_window->camera());
+        controller->setCamera(m_camera);
         controller->setLinearSpeed(400.0f);
         controller->setLookSpeed(180.0f);
         m_window->setRootEntity(m_root);
@@ -77,6 +78,8 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
         container->setMinimumSize(200, 150);
         layout->addWidget(container, 1);
     } else {
+        m_ownCamera = std::make_unique<Qt3DRender::QCamera>();
+        m_camera = m_ownCamera.get();
         layout->addStretch(1);
     }
     connect(&m_watcher, &QFutureWatcher<Built>::finished, this, &CModel3dView::OnBuilt);
@@ -192,6 +195,7 @@ void CModel3dView::OnBuilt()
     if (!m_keptLastModel) {
         m_mesh = std::move(built.mesh);
         ShowMesh();
+        FrameModel();
     }
     m_status->setText(StatusText());
     emit ModelShown();
@@ -257,17 +261,35 @@ void CModel3dView::ShowMesh()
     material->setShininess(20.0f);
     m_model->addComponent(renderer);
     m_model->addComponent(material);
+}
 
-    // The camera looks at the propeller from ahead and to one side, the
-    // whole disc in view.
+void CModel3dView::FrameModel()
+{
+    if (m_mesh.triangles.empty())
+        return;  // no model, nothing to frame; the camera waits for the next one
     float radius = 1.0f;
     for (std::size_t i = 0; i + 2 < m_mesh.positions.size(); i += 3)
         radius = std::max(radius, std::hypot(m_mesh.positions[i], m_mesh.positions[i + 1]));
-    Qt3DRender::QCamera* camera = m_window->camera();
-    camera->lens()->setPerspectiveProjection(40.0f, 4.0f / 3.0f, radius * 0.05f, radius * 20.0f);
-    camera->setPosition(QVector3D(radius * 1.2f, -radius * 2.4f, radius * 2.2f));
-    camera->setUpVector(QVector3D(0.0f, 0.0f, 1.0f));
-    camera->setViewCenter(QVector3D(0.0f, 0.0f, 0.0f));
+    // The user's camera stays for every model of about the size it was
+    // framed for, whatever was changed: where he turned and zoomed to is
+    // what he wants to see of the next one. Only the window's first model,
+    // and a model more than twice or less than a quarter of the radius the
+    // camera was framed for, are framed anew: from the framing's distance
+    // (3.5 radii) a model twice as large no longer fits the view at all, and
+    // a camera zoomed in on the hub would be inside its blades; one a quarter
+    // as large is a speck, and the clipping planes were set for the old size.
+    const bool first = m_framedRadius == 0.0f;
+    if (!first && radius <= 2.0f * m_framedRadius && radius >= 0.25f * m_framedRadius)
+        return;
+    m_framedRadius = radius;
+    // The camera looks at the propeller from ahead and to one side, the
+    // whole disc in view; the aspect ratio stays the view's (it sets it as
+    // it is resized).
+    m_camera->lens()->setPerspectiveProjection(40.0f, m_camera->aspectRatio(), radius * 0.05f,
+                                               radius * 20.0f);
+    m_camera->setPosition(QVector3D(radius * 1.2f, -radius * 2.4f, radius * 2.2f));
+    m_camera->setUpVector(QVector3D(0.0f, 0.0f, 1.0f));
+    m_camera->setViewCenter(QVector3D(0.0f, 0.0f, 0.0f));
 }
 
 bool CModel3dView::OnFilePrint()

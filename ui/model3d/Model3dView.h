@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class CPrintService;
@@ -20,6 +21,9 @@ class QEntity;
 namespace Qt3DExtras {
 class Qt3DWindow;
 }
+namespace Qt3DRender {
+class QCamera;
+}
 
 // The 3-D model window: the document's propeller as File > Export 3-D
 // Model... makes it with the document's choice (SolidChoiceOf: the report's
@@ -32,9 +36,11 @@ class Qt3DWindow;
 // a model is being made asks for one more, made from the document as it then
 // is); a case whose model cannot be made shows why instead, and a choice
 // whose model cannot be made shows why beside the last model made. Its
-// printing is the blade template, as the blade window's. On a display
-// without OpenGL (the offscreen platform) the model is made and kept all the
-// same, only not drawn.
+// printing is the blade template, as the blade window's. The camera the user
+// turned and zoomed stays across the window's models (FrameModel says when
+// the view is framed anew). On a display without OpenGL (the offscreen
+// platform) the model is made and kept, and the camera moved, all the same,
+// only not drawn.
 class CModel3dView : public QWidget, public CChildView {
     Q_OBJECT
 public:
@@ -77,6 +83,9 @@ public:
     QString StatusText() const;
     // Null where nothing is drawn.
     Qt3DExtras::Qt3DWindow* View3d() const { return m_window; }
+    // The camera the model is seen by: the view's, or where nothing is drawn
+    // one of the window's own, moved as the view's would be.
+    Qt3DRender::QCamera* Camera() const { return m_camera; }
 
     QSize sizeHint() const override { return {640, 480}; }
 
@@ -97,6 +106,7 @@ private:
     void StartBuild();
     void OnBuilt();
     void ShowMesh();
+    void FrameModel();
 
     CTavrinDoc* m_document;
     CPrintService& m_printing;
@@ -117,4 +127,9 @@ private:
     Qt3DExtras::Qt3DWindow* m_window = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DCore::QEntity* m_model = nullptr;
+    std::unique_ptr<Qt3DRender::QCamera> m_ownCamera;  // where nothing is drawn
+    Qt3DRender::QCamera* m_camera = nullptr;
+    // The radius of the model the camera was last framed for, mm; 0 before
+    // the window's first model.
+    float m_framedRadius = 0.0f;
 };

@@ -1,8 +1,8 @@
 #include "ui/model3d/SolidExportDlg.h"
 
-#include "input/EntryLength.h"
 #include "input/FieldText.h"
 #include "solid/NacaSection.h"
+#include "solid/SolidEntries.h"
 #include "solid/SolidError.h"
 
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -27,22 +27,60 @@ QLineEdit* SizeField(QWidget* parent, const char* name, double shown)
     return field;
 }
 
-// The field's number above 0, or empty for an empty field; the refusal
-// names the field.
-std::optional<double> ReadSize(const QLineEdit* field, const char* label, std::string& refusal,
-                               bool& refused)
+// The first refusal of the dialog, naming the field, as the command line
+// names the option: "Shaft hole: Please enter a number above 0.".
+class Refusals {
+public:
+    explicit Refusals(std::string& first) : m_first(first) { m_first.clear(); }
+    bool Any() const { return m_any; }
+    void Refuse(const char* label, const std::string& why)
+    {
+        if (!m_any)
+            m_first = std::string(label) + ": " + why;
+        m_any = true;
+    }
+
+private:
+    std::string& m_first;
+    bool m_any = false;
+};
+
+std::string EntryOf(const QLineEdit* field)
 {
-    const std::string text = field->text().trimmed().toStdString();
+    return field->text().trimmed().toStdString();
+}
+
+// The field's entry read by the rule the command line reads its option by;
+// empty for an empty field or a refused entry.
+std::optional<double> ReadEntry(const QLineEdit* field, const char* label, Refusals& refusals,
+                                FieldResult<double> (*rule)(std::string_view))
+{
+    const std::string text = EntryOf(field);
     if (text.empty())
         return std::nullopt;
-    const std::optional<double> value = WhyEntryTooLong(text) ? std::nullopt : ReadDecimalNumber(text);
-    if (!value || !(*value > 0.0) || !std::isfinite(*value)) {
-        if (!refused)
-            refusal = std::string(label) + ": Please enter a number above 0.";
-        refused = true;
+    FieldResult<double> read = rule(text);
+    if (!read)
+        refusals.Refuse(label, read.message);
+    return read.value;
+}
+
+std::optional<double> ReadSize(const QLineEdit* field, const char* label, Refusals& refusals)
+{
+    return ReadEntry(field, label, refusals, ReadSolidSize);
+}
+
+// A thickness in percent as a ratio of the chord, refused above 50 %.
+std::optional<double> ReadThicknessRatio(const QLineEdit* field, const char* label, Refusals& refusals)
+{
+    const std::optional<double> percent = ReadSize(field, label, refusals);
+    if (!percent)
+        return std::nullopt;
+    const double ratio = *percent / 100.0;
+    if (const std::optional<std::string> refused = WhyThicknessRefused(ratio)) {
+        refusals.Refuse(label, *refused);
         return std::nullopt;
     }
-    return value;
+    return ratio;
 }
 
 struct ThicknessPercent {
@@ -159,37 +197,37 @@ void CSolidExportDlg::Propose(const SolidExportChoice& choice)
 std::optional<SolidExportChoice> CSolidExportDlg::Choice()
 {
     SolidExportChoice choice;
-    m_refusal.clear();
-    bool refused = false;
+    Refusals refusals(m_refusal);
     choice.format = m_format->currentIndex() == 1 ? SolidFileFormat::step : SolidFileFormat::stl;
     choice.optimumBlade = m_blade->currentIndex() == 1;
     choice.options.rotation =
         m_rotation->currentIndex() == 1 ? BladeRotation::left : BladeRotation::right;
-    const std::string section = m_section->text().trimmed().toStdString();
+    const std::string section = EntryOf(m_section);
     choice.sectionEntry = section;
     if (const std::optional<NacaFourDigit> naca = ParseNacaName(section)) {
         choice.options.section = *naca;
+    } else if (const std::optional<std::string> refused = WhySectionEntryRefused(section)) {
+        refusals.Refuse("Section", *refused);
     } else {
         try {
             choice.options.section = ReadSeligFile(section);
         } catch (const CSolidModelError& error) {
-            m_refusal = "Section: " + std::string(error.what());
-            refused = true;
+            refusals.Refuse("Section", error.what());
         }
     }
-    const std::optional<double> root = ReadSize(m_thicknessRoot, "Thickness at the hub", m_refusal, refused);
-    const std::optional<double> tip = ReadSize(m_thicknessTip, "Thickness at the tip", m_refusal, refused);
+    const std::optional<double> root = ReadThicknessRatio(m_thicknessRoot, "Thickness at the hub", refusals);
+    const std::optional<double> tip = ReadThicknessRatio(m_thicknessTip, "Thickness at the tip", refusals);
     if (root || tip) {
         const ThicknessPercent shown = DefaultThickness(m_section->text());
-        choice.options.thickness = ThicknessTaper{root.value_or(shown.root) / 100.0, tip.value_or(shown.tip) / 100.0};
+        choice.options.thickness = ThicknessTaper{root.value_or(shown.root / 100.0), tip.value_or(shown.tip / 100.0)};
     }
-    choice.options.hubDiameter = ReadSize(m_hubDiameter, "Hub diameter", m_refusal, refused);
-    choice.options.hubThickness = ReadSize(m_hubThickness, "Hub thickness", m_refusal, refused);
-    choice.options.shaftDiameter = ReadSize(m_shaft, "Shaft hole", m_refusal, refused);
-    if (const std::optional<double> tolerance = ReadSize(m_tolerance, "STL tolerance", m_refusal, refused))
+    choice.options.hubDiameter = ReadSize(m_hubDiameter, "Hub diameter", refusals);
+    choice.options.hubThickness = ReadSize(m_hubThickness, "Hub thickness", refusals);
+    choice.options.shaftDiameter = ReadSize(m_shaft, "Shaft hole", refusals);
+    if (const std::optional<double> tolerance = ReadEntry(m_tolerance, "STL tolerance", refusals, ReadMeshTolerance))
         choice.tolerance = *tolerance;
     m_message->setText(QString::fromStdString(m_refusal));
-    if (refused)
+    if (refusals.Any())
         return std::nullopt;
     return choice;
 }

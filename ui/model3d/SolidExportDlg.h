@@ -16,7 +16,9 @@ class QLineEdit;
 // them: format, blade, section (a NACA name or a coordinates file), the
 // thickness at the hub and at the tip, the hub's sizes, the rotation and the
 // STL's tolerance. An empty size field keeps its default, which it shows
-// greyed. OK stays on the dialog and names the field while one is refused.
+// greyed. It refuses what the command line refuses, with the same sentence
+// (solid/SolidEntries.h) after the field's name, and OK stays on the dialog
+// while one is refused.
 // Opened from the 3-D model window it is "3-D Model Options" and leaves out
 // the file's format and tolerance (kept as proposed).
 class CSolidExportDlg : public QDialog {
