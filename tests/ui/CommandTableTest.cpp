@@ -85,7 +85,7 @@ private slots:
         QVERIFY(fixture.app->DocManager().Documents().empty());
         for (const Command& command : Commands())
             if (command.enabling == Enabling::WithDocument || command.enabling == Enabling::WithReportView ||
-                command.enabling == Enabling::WithWindow)
+                command.enabling == Enabling::WithWindow || command.enabling == Enabling::WithPrintableWindow)
                 fixture.Frame().OnCommand(command.id);
         AppFixture::Flush();
         QVERIFY(fixture.Frame().ChildFrames().empty());

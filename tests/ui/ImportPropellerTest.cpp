@@ -186,8 +186,8 @@ private slots:
 
     // An imported window is a window like a document's: with no case open it
     // brings the menus a window needs (Window with its list, cascade and
-    // tile), and while it is active the commands of a document are disabled,
-    // with or without a case open behind it.
+    // tile), and while it is active it prints, but the commands of a document
+    // are disabled, with or without a case open behind it.
     void bringsTheMenusOfAWindow()
     {
         const std::optional<fs::path> dir = ValidationDir();
@@ -207,11 +207,11 @@ private slots:
             QVERIFY(fixture.MenuItem(QStringLiteral("&Window"), activeWindow)->isChecked());
             for (CommandId id : {CommandId::WindowCascade, CommandId::WindowTileHorz, CommandId::WindowArrange,
                                  CommandId::WindowCloseChild, CommandId::FileNew, CommandId::FileOpen,
-                                 CommandId::FileImportPropeller, CommandId::FilePrintSetup, CommandId::AppAbout})
+                                 CommandId::FileImportPropeller, CommandId::FilePrintSetup, CommandId::AppAbout,
+                                 CommandId::FilePrint, CommandId::FilePrintPreview})
                 QVERIFY2(fixture.Frame().Action(id)->isEnabled(), qPrintable(fixture.Frame().Action(id)->text()));
             for (CommandId id : {CommandId::WindowNew, CommandId::FileClose, CommandId::FileSave,
-                                 CommandId::FileSaveAs, CommandId::FilePrint, CommandId::FilePrintPreview,
-                                 CommandId::FileExportStationsCsv, CommandId::FileExportModel3d,
+                                 CommandId::FileSaveAs, CommandId::FilePrintDirect, CommandId::FileExportStationsCsv, CommandId::FileExportModel3d,
                                  CommandId::ViewBladePlots, CommandId::ViewPerformance,
                                  CommandId::EditCaseAndAtmosphere, CommandId::EditPropellerData})
                 QVERIFY2(!fixture.Frame().Action(id)->isEnabled(),
@@ -271,6 +271,53 @@ private slots:
         QCOMPARE(windows[2]->pos() - windows[1]->pos(), step);
         for (const QMdiSubWindow* window : windows)
             QVERIFY2(area.contains(window->geometry()), qPrintable(window->windowTitle()));
+    }
+
+    // The same geometry file imported again: its windows are numbered among
+    // themselves as a case's windows are, in the Window menu too; another
+    // file's window keeps its plain title, and the one left alone gets its
+    // plain title back.
+    void numbersTheWindowsOfOneGeometryFile()
+    {
+        const std::optional<fs::path> dir = ValidationDir();
+        if (!dir)
+            QSKIP(kNoValidationData);
+        AppFixture fixture;
+        const PropellerImport import = TenBySevenImport(*dir);
+        CImportedPropellerView* first = OpenImportedPropeller(fixture.Frame(), import);
+        PropellerImport pe0 = import;
+        pe0.geometryFile = (*dir / "apc_10x7sf/10x7SF-PERF.PE0").string();
+        QVERIFY(first != nullptr && OpenImportedPropeller(fixture.Frame(), pe0) != nullptr);
+        PropellerImport again = import;  // the same file by another way to it
+        again.geometryFile = (*dir / "apc_10x7sf/../apc_10x7sf/apcsf_10x7_geom.txt").string();
+        CImportedPropellerView* second = OpenImportedPropeller(fixture.Frame(), again);
+        QVERIFY(second != nullptr);
+        AppFixture::Flush();
+
+        const auto titles = [&fixture] {
+            QStringList shown;
+            for (const QMdiSubWindow* window : fixture.Frame().OpenWindows())
+                shown << window->windowTitle();
+            return shown;
+        };
+        QCOMPARE(titles(), (QStringList{"Tavras1", "apcsf_10x7_geom.txt:1 - Performance",
+                                        "10x7SF-PERF.PE0 - Performance", "apcsf_10x7_geom.txt:2 - Performance"}));
+        QCOMPARE(second->windowTitle(), QStringLiteral("apcsf_10x7_geom.txt:2 - Performance"));
+        const QStringList items = AppFixture::ItemTexts(fixture.Popup(QStringLiteral("&Window")));
+        QVERIFY2(items.contains(QStringLiteral("&2 apcsf_10x7_geom.txt:1 - Performance")) &&
+                     items.contains(QStringLiteral("&4 apcsf_10x7_geom.txt:2 - Performance")),
+                 qPrintable(items.join('|')));
+
+        // Closed by its close box, as the user does, while another is active.
+        first->parentWidget()->close();
+        AppFixture::Flush();
+        QCOMPARE(titles(), (QStringList{"Tavras1", "10x7SF-PERF.PE0 - Performance",
+                                        "apcsf_10x7_geom.txt - Performance"}));
+        QCOMPARE(second->windowTitle(), QStringLiteral("apcsf_10x7_geom.txt - Performance"));
+        QVERIFY(OpenImportedPropeller(fixture.Frame(), import) != nullptr);
+        QCOMPARE(titles().mid(2), (QStringList{"apcsf_10x7_geom.txt:1 - Performance",
+                                               "apcsf_10x7_geom.txt:2 - Performance"}));
+        QVERIFY(fixture.prompts.unexpected.empty());
     }
 
     // File > Import Propeller with a file the analysis cannot read: the

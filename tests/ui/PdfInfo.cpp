@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 PdfInfo ReadPdfInfo(const QString& path)
 {
@@ -32,4 +33,18 @@ QString ReadPdfPageText(const QString& path, int page)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage RenderPdfPage(const QString& path, int page, int dpi)
+{
+    const QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+                   QStringLiteral("-l"), number, QStringLiteral("-singlefile"), path, prefix});
+    if (!dir.isValid() || !process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png"));
 }

@@ -2,13 +2,17 @@
 
 #include "export/PerformanceText.h"
 #include "ui/performance/MakerChartsPanel.h"
+#include "ui/printing/PrintService.h"
 #include "ui/shell/QtText.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UserPrompts.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -24,10 +28,11 @@ std::string ProposedBesideGeometry(const PropellerImport& import, std::string_vi
 }  // namespace
 
 CImportedPropellerView::CImportedPropellerView(const PropellerImport& import, ImportedPerformance performance,
-                                               CUserPrompts& prompts, QWidget* parent)
+                                               CPrintService& printing, CUserPrompts& prompts, QWidget* parent)
     : QScrollArea(parent),
       m_import(import),
       m_performance(std::move(performance)),
+      m_printing(printing),
       m_summary(new QLabel),
       m_sections(new QLabel),
       m_warnings(new QLabel),
@@ -73,6 +78,59 @@ QSize CImportedPropellerView::sizeHint() const
     return {1100, 800};
 }
 
+std::string CImportedPropellerView::Source() const
+{
+    // One file however its path was written.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(m_import.geometryFile, error);
+    return (error ? std::filesystem::path(m_import.geometryFile) : absolute).lexically_normal().string();
+}
+
+std::string CImportedPropellerView::TitleSuffix() const
+{
+    return std::string(perf::kTitleSuffix);
+}
+
+void CImportedPropellerView::PaintPage(QPainter& painter) const
+{
+    // The lines the window shows, in its fonts' weights at a printed size,
+    // then the charts as exported, as large as the rest of the page allows.
+    const QRect page = painter.viewport();
+    const double dotsPerPoint = painter.device()->logicalDpiY() / 72.0;
+    const int gap = static_cast<int>(std::lround(6.0 * dotsPerPoint));
+    int top = page.top();
+    painter.save();
+    for (const QLabel* label : {m_summary, m_sections, m_warnings}) {
+        if (label->isHidden() || label->text().isEmpty())
+            continue;
+        QFont font(label->font().family());
+        font.setPointSizeF(10.0);
+        font.setBold(label->font().bold());
+        painter.setFont(font);
+        const QRect room(page.left(), top, page.width(), page.bottom() - top);
+        QRect drawn;
+        painter.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text(), &drawn);
+        top = drawn.bottom() + gap;
+    }
+    const QImage image = CMakerChartsPlots::Render(m_charts->Shown());
+    const QRect room(page.left(), top, page.width(), page.bottom() - top);
+    const QSize size = image.size().scaled(room.size(), Qt::KeepAspectRatio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(room.topLeft(), size), image);
+    painter.restore();
+}
+
+bool CImportedPropellerView::OnFilePrint()
+{
+    return m_printing.Print(window(), [this](QPainter& painter) { PaintPage(painter); }, windowTitle().toStdString());
+}
+
+void CImportedPropellerView::OnFilePrintPreview()
+{
+    m_printing.OpenPreview(window(), [this](QPainter& painter) { PaintPage(painter); },
+                           windowTitle().toStdString());
+}
+
 std::string ImportedWindowTitle(const ImportedPerformance& performance)
 {
     std::string title = performance.title;
@@ -90,7 +148,7 @@ CImportedPropellerView* OpenImportedPropeller(CShell& shell, const PropellerImpo
         shell.Prompts().ShowError(shell.DialogParent(), error.what());
         return nullptr;
     }
-    auto* view = new CImportedPropellerView(import, std::move(performance), shell.Prompts());
+    auto* view = new CImportedPropellerView(import, std::move(performance), shell.Printing(), shell.Prompts());
     shell.OpenOtherWindow(view);
     return view;
 }

@@ -12,6 +12,7 @@
 #include "ui/report/TavrinView.h"
 #include "ui/shell/ChildFrame.h"
 #include "ui/shell/MainFrame.h"
+#include "ui/shell/OtherWindow.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/TavrinApp.h"
 
@@ -53,13 +54,26 @@ const std::vector<Command>& Commands()
         {CommandId::FilePrintSetup, "P&rint Setup...", {}, "Change the printer and printing options", "Print Setup",
          Enabling::Always, [](T t) { t.app.OnFilePrintSetup(); }},
         // The report, the blade template or the performance plots: what the active window prints.
+        // An imported propeller's window prints its charts.
         {CommandId::FilePrint, "&Print...\tCtrl+P", {"Ctrl+P"}, "Print the active document", "Print",
-         Enabling::WithDocument, [](T t) { t.frame.ActiveChild()->ChildView()->OnFilePrint(); }},
+         Enabling::WithPrintableWindow,
+         [](T t) {
+             if (t.document != nullptr)
+                 t.frame.ActiveChild()->ChildView()->OnFilePrint();
+             else
+                 t.otherWindow->OnFilePrint();
+         }},
         // Printing without the print dialog, as a print from the command line does; in no menu.
         {CommandId::FilePrintDirect, {}, {}, "Print the active document", "Print", Enabling::WithReportView,
          [](T t) { t.reportView->OnFilePrintDirect(); }},
         {CommandId::FilePrintPreview, "Print Pre&view", {}, "Display full pages", "Print Preview",
-         Enabling::WithDocument, [](T t) { t.frame.ActiveChild()->ChildView()->OnFilePrintPreview(); }},
+         Enabling::WithPrintableWindow,
+         [](T t) {
+             if (t.document != nullptr)
+                 t.frame.ActiveChild()->ChildView()->OnFilePrintPreview();
+             else
+                 t.otherWindow->OnFilePrintPreview();
+         }},
         // The recent files show and enable themselves as the list fills.
         {CommandId::FileMruFile1, {}, {}, "Open this document", {}, Enabling::Always,
          [](T t) { t.app.OnOpenRecentFile(0); }},

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CMainFrame;
+class COtherWindow;
 class CTavrinApp;
 class CTavrinDoc;
 class CTavrinView;
@@ -16,6 +17,7 @@ enum class Enabling {
     WithDocument,    // while a document's window is active
     WithReportView,  // while the active document has a report window
     WithWindow,      // while any child window is open, a document's or another
+    WithPrintableWindow,  // while a document's window or another that prints is active
     Never,           // nothing handles it
 };
 
@@ -26,6 +28,7 @@ struct CommandTarget {
     CTavrinApp& app;
     CTavrinDoc* document;
     CTavrinView* reportView;
+    COtherWindow* otherWindow;  // the active window of no document (an imported propeller's)
 };
 
 // One command of the menus, keys and toolbar.

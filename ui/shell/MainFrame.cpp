@@ -184,6 +184,12 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         if (resize->size().width() < resize->oldSize().width() || resize->size().height() < resize->oldSize().height())
             FitChildrenIntoArea();
     }
+    // A window of no document closing (it always may): the others of its
+    // source are numbered without it.
+    if (event->type() == QEvent::Close)
+        if (auto* window = qobject_cast<QMdiSubWindow*>(watched);
+            window != nullptr && window->mdiArea() == m_mdiArea && qobject_cast<CChildFrame*>(window) == nullptr)
+            UpdateOtherWindowTitles(window);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

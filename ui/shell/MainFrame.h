@@ -53,6 +53,9 @@ public:
     CChildFrame* ActiveChild() const;
     CTavrinView* ActiveView() const;
     CTavrinDoc* ActiveDocument() const;
+    // The content of the active window when it is one of no document (an
+    // imported propeller's); null otherwise.
+    COtherWindow* ActiveOtherWindow() const;
     // Child windows in the order they were opened.
     const std::vector<CChildFrame*>& ChildFrames() const { return m_children; }
     // Every open child window in the order they were made: the documents'
@@ -93,7 +96,7 @@ public:
     CUserPrompts& Prompts() override;
     CPrintService& Printing() override;
     void OpenWindow(CChildView* view) override;
-    void OpenOtherWindow(QWidget* content) override;
+    void OpenOtherWindow(COtherWindow* content) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +114,9 @@ private:
     void UpdateRecentFileItems();
     void UpdateWindowList();
     void UpdateFrameCounts(CTavrinDoc& document);
+    // Numbers the windows of no document among those of their source and
+    // titles them; closing is left out, being closed.
+    void UpdateOtherWindowTitles(const QMdiSubWindow* closing = nullptr);
     void OnChildClosed(CChildFrame* frame);
     void PlaceChild(QMdiSubWindow* frame, int index);
     // Moves and shrinks the normal windows back into the area where it has

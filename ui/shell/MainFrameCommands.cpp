@@ -33,6 +33,7 @@ bool CanRun(Enabling enabling, const CommandTarget& target)
     case Enabling::WithDocument: return target.document != nullptr;
     case Enabling::WithReportView: return target.reportView != nullptr;
     case Enabling::WithWindow: return !target.frame.OpenWindows().empty();
+    case Enabling::WithPrintableWindow: return target.document != nullptr || target.otherWindow != nullptr;
     case Enabling::Never: return false;
     }
     return false;
@@ -157,7 +158,7 @@ QAction* CMainFrame::Action(CommandId id) const
 void CMainFrame::OnCommand(CommandId id)
 {
     if (const Command* command = FindCommand(id); command != nullptr && command->handler != nullptr) {
-        const CommandTarget target{*this, m_app, ActiveDocument(), ActiveView()};
+        const CommandTarget target{*this, m_app, ActiveDocument(), ActiveView(), ActiveOtherWindow()};
         if (CanRun(command->enabling, target))
             command->handler(target);
     }
@@ -177,6 +178,7 @@ void CMainFrame::UpdateCommandUI()
         case Enabling::WithDocument: action->setEnabled(hasDocument); break;
         case Enabling::WithReportView: action->setEnabled(ActiveView() != nullptr); break;
         case Enabling::WithWindow: action->setEnabled(!OpenWindows().empty()); break;
+        case Enabling::WithPrintableWindow: action->setEnabled(hasDocument || ActiveOtherWindow() != nullptr); break;
         case Enabling::Never: action->setEnabled(false); break;
         }
         if (command.checked != nullptr && m_toolBar != nullptr)

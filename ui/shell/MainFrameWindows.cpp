@@ -3,6 +3,7 @@
 #include "document/TavrinDoc.h"
 #include "ui/report/TavrinView.h"
 #include "ui/shell/ChildFrame.h"
+#include "ui/shell/OtherWindow.h"
 #include "ui/shell/TavrinApp.h"
 
 #include <QMdiArea>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
 
 // The main frame's child windows: which is active, their numbers and titles,
 // their places, and opening and closing them for the document manager.
@@ -208,16 +211,48 @@ void CMainFrame::OpenWindow(CChildView* view)
     UpdateCommandUI();
 }
 
-void CMainFrame::OpenOtherWindow(QWidget* content)
+void CMainFrame::OpenOtherWindow(COtherWindow* content)
 {
-    QMdiSubWindow* window = m_mdiArea->addSubWindow(content);
+    QMdiSubWindow* window = m_mdiArea->addSubWindow(content->Widget());
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(content->windowTitle());
+    UpdateOtherWindowTitles();
     // The next place of the cascade, after the windows of either kind.
     PlaceChild(window, static_cast<int>(OpenWindows().size()) - 1);
     window->show();
     m_mdiArea->setActiveSubWindow(window);
     UpdateCommandUI();
+}
+
+COtherWindow* CMainFrame::ActiveOtherWindow() const
+{
+    QMdiSubWindow* current = m_mdiArea != nullptr ? m_mdiArea->currentSubWindow() : nullptr;
+    if (current == nullptr || qobject_cast<CChildFrame*>(current) != nullptr)
+        return nullptr;
+    return dynamic_cast<COtherWindow*>(current->widget());
+}
+
+void CMainFrame::UpdateOtherWindowTitles(const QMdiSubWindow* closing)
+{
+    // In the order they were opened, as a document's windows are numbered.
+    std::vector<std::pair<QMdiSubWindow*, COtherWindow*>> others;
+    std::map<std::string, int> count;
+    for (QMdiSubWindow* window : OpenWindows()) {
+        auto* content = dynamic_cast<COtherWindow*>(window->widget());
+        if (window == closing || content == nullptr)
+            continue;
+        others.emplace_back(window, content);
+        ++count[content->Source()];
+    }
+    std::map<std::string, int> number;
+    for (const auto& [window, content] : others) {
+        const std::string source = content->Source();
+        QString title = QString::fromStdString(content->TitleName());
+        if (count[source] > 1)
+            title += QStringLiteral(":%1").arg(++number[source]);
+        title += QString::fromStdString(content->TitleSuffix());
+        content->Widget()->setWindowTitle(title);  // what its preview is named after
+        window->setWindowTitle(title);
+    }
 }
 
 void CMainFrame::ActivateFrame(CTavrinDoc& document)

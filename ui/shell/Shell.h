@@ -1,6 +1,7 @@
 #pragma once
 
 class CChildView;
+class COtherWindow;
 class CPrintService;
 class CUserPrompts;
 class QWidget;
@@ -19,8 +20,9 @@ public:
     // A new child window holding view, on the view's document, shown and
     // active; the window owns the view.
     virtual void OpenWindow(CChildView* view) = 0;
-    // A child window of no document holding content, titled as content is,
-    // placed as a document's window is, shown and active; the window owns
-    // content and goes when closed, asking nothing.
-    virtual void OpenOtherWindow(QWidget* content) = 0;
+    // A child window of no document holding content, titled as content
+    // tells (numbered among the windows of its source), placed as a
+    // document's window is, shown and active; the window owns content and
+    // goes when closed, asking nothing.
+    virtual void OpenOtherWindow(COtherWindow* content) = 0;
 };
