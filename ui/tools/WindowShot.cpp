@@ -18,12 +18,19 @@
 
 namespace {
 
-std::optional<CommandId> ViewCommand(const QString& name)
+struct Shot {
+    CommandId view;
+    QSize size;  // of the main window: the whole of the window drawn, unscrolled
+};
+
+std::optional<Shot> ShotOf(const QString& name)
 {
+    // The performance window holds its plots, the makers' charts and the
+    // assumptions' note: taller than the optimum-blade window.
     if (name == QLatin1String("performance"))
-        return CommandId::ViewPerformance;
+        return Shot{CommandId::ViewPerformance, QSize(1280, 1500)};
     if (name == QLatin1String("optimum"))
-        return CommandId::ViewOptimumBlade;
+        return Shot{CommandId::ViewOptimumBlade, QSize(1280, 900)};
     return std::nullopt;
 }
 
@@ -33,8 +40,8 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const QStringList all = QCoreApplication::arguments();
-    const std::optional<CommandId> view = all.size() >= 3 ? ViewCommand(all[1]) : std::nullopt;
-    if (!view || all.size() > 4) {
+    const std::optional<Shot> shot = all.size() >= 3 ? ShotOf(all[1]) : std::nullopt;
+    if (!shot || all.size() > 4) {
         std::fprintf(stderr, "usage: tavra-window-shot performance|optimum OUTPUT.png [CASE.tvr]\n");
         return 2;
     }
@@ -46,8 +53,8 @@ int main(int argc, char** argv)
     if (!app.InitInstance())
         return app.ExitCode();
     CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    frame.OnCommand(*view);
+    frame.resize(shot->size);
+    frame.OnCommand(shot->view);
     if (CChildFrame* child = frame.ActiveChild())
         child->showMaximized();
     QCoreApplication::processEvents();
