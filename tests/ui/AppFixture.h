@@ -11,11 +11,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QSettings>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +118,20 @@ public:
                 if (action->text() == text)
                     return action;
         return nullptr;
+    }
+
+    // The application's printer, writing a PDF file at path in place of a
+    // printer; on A4 in the orientation given, or on the printer's own paper.
+    QPrinter& PrintToPdf(const QString& path, std::optional<QPageLayout::Orientation> a4 = std::nullopt)
+    {
+        QPrinter& printer = app->PrintService().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (a4) {
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(*a4);
+        }
+        return printer;
     }
 
     static void ClearSettings()

@@ -239,11 +239,7 @@ private slots:
     {
         const QString pdf = m_dir.filePath(QStringLiteral("template.pdf"));
         AppFixture fixture;
-        QPrinter& printer = fixture.app->PrintService().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
+        QPrinter& printer = fixture.PrintToPdf(pdf, QPageLayout::Portrait);
         fixture.Trigger(CommandId::ViewBladePlots);
         CTavrinDoc* document = fixture.app->DocManager().Documents().front();
         document->m_case.m_diameter = 0.5;  // three parts to each view

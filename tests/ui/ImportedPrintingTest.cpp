@@ -76,11 +76,7 @@ private slots:
             QSKIP(kNoValidationData);
         const QString pdf = m_dir.filePath(QStringLiteral("imported.pdf"));
         AppFixture fixture;
-        QPrinter& printer = fixture.app->PrintService().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
+        QPrinter& printer = fixture.PrintToPdf(pdf, QPageLayout::Landscape);
         CImportedPropellerView* view = OpenImportedPropeller(fixture.Frame(), SlowTenBySeven(*dir));
         QVERIFY(view != nullptr);
         AppFixture::Flush();
@@ -129,9 +125,7 @@ private slots:
         if (!dir)
             QSKIP(kNoValidationData);
         AppFixture fixture;
-        QPrinter& printer = fixture.app->PrintService().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_dir.filePath(QStringLiteral("preview.pdf")));
+        QPrinter& printer = fixture.PrintToPdf(m_dir.filePath(QStringLiteral("preview.pdf")));
         QMdiSubWindow* report = fixture.Frame().MdiArea()->currentSubWindow();
         QVERIFY(OpenImportedPropeller(fixture.Frame(), SlowTenBySeven(*dir)) != nullptr);
         QVERIFY(OpenImportedPropeller(fixture.Frame(), SlowTenBySeven(*dir)) != nullptr);

@@ -465,11 +465,7 @@ private slots:
     {
         const QString pdf = m_dir.path() + QStringLiteral("/plots.pdf");
         AppFixture fixture;
-        QPrinter& printer = fixture.app->PrintService().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Landscape);
+        fixture.PrintToPdf(pdf, QPageLayout::Landscape);
         QVERIFY(OpenFromMenu(fixture) != nullptr);
         fixture.prompts.printDialogAnswers = {true};
         fixture.Trigger(CommandId::FilePrint);

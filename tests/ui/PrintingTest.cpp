@@ -77,9 +77,7 @@ private slots:
     {
         const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
         AppFixture fixture;
-        QPrinter& printer = fixture.app->PrintService().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        QPrinter& printer = fixture.PrintToPdf(pdf);
         fixture.prompts.onPrintDialog = [](QPrinter& chosen) { chosen.setResolution(1200); };
         fixture.prompts.printDialogAnswers = {true};
         fixture.Trigger(CommandId::FilePrint);
@@ -116,11 +114,7 @@ private slots:
             const QString pdf = m_dir.filePath(QStringLiteral("long.pdf"));
             QFile::remove(pdf);
             AppFixture fixture;
-            QPrinter& printer = fixture.app->PrintService().Printer();
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setPageOrientation(c.orientation);
+            fixture.PrintToPdf(pdf, c.orientation);
             CTavrinDoc& document = *fixture.Frame().ActiveDocument();
             document.m_case.m_diameter = c.diameter;
             document.m_case.m_stationSpacing = c.spacing;
@@ -264,9 +258,7 @@ private slots:
     {
         const QString pdf = m_dir.path() + QStringLiteral("/titles.pdf");
         AppFixture fixture;
-        QPrinter& printer = fixture.app->PrintService().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        fixture.PrintToPdf(pdf);
         const auto previewTitle = [&fixture] {
             QPrintPreviewDialog* preview = OpenPreview(fixture);
             if (preview == nullptr)
