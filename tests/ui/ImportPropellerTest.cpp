@@ -110,13 +110,17 @@ private slots:
         QCOMPARE(prompts.Messages(Shown::Error),
                  std::vector<std::string>{"Please add the polar files of the blade's section."});
 
-        // Several polars at once, then one more.
-        prompts.openAnswers = {"/polars/a.txt\n/polars/b.txt", "/polars/c.txt"};
+        // Several polars at once, then more, a file chosen again listed once;
+        // Remove takes every selected one.
+        prompts.openAnswers = {"/polars/a.txt\n/polars/b.txt", "/polars/c.txt\n/polars/./a.txt", "/polars/d.txt"};
         QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
         QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
-        QCOMPARE(dialog.PolarList()->count(), 3);
+        QTest::mouseClick(dialog.AddPolarsButton(), Qt::LeftButton);
+        QCOMPARE(dialog.PolarList()->count(), 4);
         QCOMPARE(dialog.PolarList()->item(0)->text(), QStringLiteral("a.txt"));
+        QCOMPARE(dialog.PolarList()->item(2)->text(), QStringLiteral("c.txt"));
         dialog.PolarList()->setCurrentRow(2);
+        dialog.PolarList()->item(3)->setSelected(true);
         QTest::mouseClick(dialog.RemovePolarButton(), Qt::LeftButton);
         QCOMPARE(dialog.PolarList()->count(), 2);
         dialog.EngineSpeedEdit()->setText(QStringLiteral("5000"));

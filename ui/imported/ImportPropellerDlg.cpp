@@ -86,15 +86,29 @@ CImportPropellerDlg::CImportPropellerDlg(CUserPrompts& prompts, QWidget* parent)
             m_geometry->setText(ToQString(*path));
     });
     connect(m_addPolar, &QPushButton::clicked, this, [this] {
-        // Each file by its name, the whole path in its tooltip and data.
+        // Each file by its name, the whole path in its tooltip and data; a
+        // file in the list already is not added again.
         for (const std::string& path :
              m_prompts.GetOpenFileNames(this, "Polar Files", {kPolarFilter, std::string(res::kFilterAllFiles)})) {
+            if (HasPolar(path))
+                continue;
             auto* item = new QListWidgetItem(ToQString(std::filesystem::path(path).filename().string()), m_polars);
             item->setData(Qt::UserRole, ToQString(path));
             item->setToolTip(ToQString(path));
         }
     });
-    connect(m_removePolar, &QPushButton::clicked, this, [this] { delete m_polars->currentItem(); });
+    m_polars->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(m_removePolar, &QPushButton::clicked, this, [this] { qDeleteAll(m_polars->selectedItems()); });
+}
+
+bool CImportPropellerDlg::HasPolar(const std::string& path) const
+{
+    const std::filesystem::path wanted = std::filesystem::path(path).lexically_normal();
+    for (int i = 0; i < m_polars->count(); ++i)
+        if (std::filesystem::path(m_polars->item(i)->data(Qt::UserRole).toString().toStdString()).lexically_normal() ==
+            wanted)
+            return true;
+    return false;
 }
 
 bool CImportPropellerDlg::Refuse(QLineEdit* edit, const std::string& message)

@@ -42,6 +42,7 @@ public:
 
 private:
     bool Refuse(QLineEdit* edit, const std::string& message);
+    bool HasPolar(const std::string& path) const;
 
     CUserPrompts& m_prompts;
     QLineEdit* m_geometry;
