@@ -21,6 +21,7 @@
 #include "report/ComposeReport.h"
 #include "report/ReportText.h"
 #include "storage/CaseFiles.h"
+#include "text/Refusal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -67,7 +68,7 @@ void WriteFile(const std::string& path, std::string_view bytes)
     bool splitLinks = false;
     try {
         splitLinks = WriteFileAtomically(path, bytes);
-    } catch (const std::exception& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
     }
     if (splitLinks)
@@ -83,7 +84,7 @@ OptimumBlade OptimumOf(const CTavrinDoc& document, std::span<const Polar> polars
     options.polars = polars;
     try {
         return DesignOptimumBlade(document.m_case, options);
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
 }
@@ -249,7 +250,7 @@ ExitStatus TrimCommand(const std::string& casePath)
     try {
         trim = TrimPitch(AnalysedDesign(document->m_case, document->m_stations,
                                         document->ValidStationCount()));
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
     WriteStandardOutput(PitchTrimCsv(trim));

@@ -8,6 +8,7 @@
 #include "solid/SolidEntries.h"
 #include "solid/SolidError.h"
 #include "solid/SolidFiles.h"
+#include "text/Refusal.h"
 
 #include <stdexcept>
 #include <optional>
@@ -71,7 +72,7 @@ BladeDescription OptimumBladeOf(const CTavrinDoc& document)
     OptimumBlade optimum;
     try {
         optimum = DesignOptimumBlade(document.m_case);
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
     return BladeOfWorkshopStations(OptimumWorkshopBlade(document, optimum).stations,
@@ -117,7 +118,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
             WriteSolidFile(solid, arguments.outputPath, *format, tolerance);
         } catch (const CSolidModelError&) {
             throw;
-        } catch (const std::exception& error) {
+        } catch (const Refusal& error) {
             throw CliError(kExitFailure,
                            "cannot write " + arguments.outputPath + ": " + error.what());
         }
