@@ -36,3 +36,10 @@ double LeastChordAt(const BuildableLimits& limits, double r, double hubRadius, d
 // finite number of 0 or more and the thickness ratios lie above 0 and at most
 // 0.5.
 void CheckBuildableLimits(const BuildableLimits& limits);
+
+// What the limits' entries accept, in mm, as the command line and the
+// windows read them; the hub radius is checked against the diameter by the
+// design itself.
+inline constexpr double kMaxLeastThicknessMm = 20.0;
+inline constexpr double kMaxLeastChordMm = 200.0;
+inline constexpr double kMaxHubRadiusMm = 250.0;
