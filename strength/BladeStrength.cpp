@@ -112,8 +112,8 @@ BladeStrength StrengthAt(const StrengthBlade& blade, const PerformancePoint& poi
         const double perB = momentB / (s.section.secondMomentB * c3);
         double worst = 0.0;
         double worstBending = 0.0;
-        for (const OutlinePoint& f : s.section.fibres) {
-            const double bending = perA * f.x + perB * f.y;
+        for (const FibrePoint& f : s.section.fibres) {
+            const double bending = perA * f.a + perB * f.b;
             const double stress = out.centrifugalStress + bending;
             if (std::fabs(stress) > std::fabs(worst)) {
                 worst = stress;

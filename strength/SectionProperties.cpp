@@ -10,7 +10,7 @@ namespace {
 
 // The largest distance across the chord line between the two sides at one x:
 // each point of one side against the other side, linear between its points.
-double LargestThickness(std::span<const OutlinePoint> outline)
+double LargestThickness(std::span<const SectionPoint> outline)
 {
     std::size_t leadingEdge = 0;
     for (std::size_t i = 1; i < outline.size(); ++i)
@@ -19,8 +19,8 @@ double LargestThickness(std::span<const OutlinePoint> outline)
     const auto sideAt = [&](std::size_t first, std::size_t last, double x, double& y) {
         // The side's points from first to last, x rising or falling.
         for (std::size_t i = first; i < last; ++i) {
-            const OutlinePoint& p = outline[i];
-            const OutlinePoint& q = outline[i + 1];
+            const SectionPoint& p = outline[i];
+            const SectionPoint& q = outline[i + 1];
             const double low = std::min(p.x, q.x);
             const double high = std::max(p.x, q.x);
             if (x >= low && x <= high) {
@@ -45,19 +45,19 @@ double LargestThickness(std::span<const OutlinePoint> outline)
 
 }  // namespace
 
-SectionProperties PropertiesOfOutline(std::span<const OutlinePoint> outline)
+SectionProperties PropertiesOfOutline(std::span<const SectionPoint> outline)
 {
     if (outline.size() < 3)
         throw Refusal("A section's outline needs at least three points.");
-    for (const OutlinePoint& p : outline)
+    for (const SectionPoint& p : outline)
         if (!(std::isfinite(p.x) && std::isfinite(p.y)))
             throw Refusal("A point of the section's outline is not a number.");
 
     // Green's theorem over the polygon's edges.
     double area = 0.0, firstX = 0.0, firstY = 0.0, xx = 0.0, yy = 0.0, xy = 0.0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const OutlinePoint& p = outline[i];
-        const OutlinePoint& q = outline[(i + 1) % outline.size()];
+        const SectionPoint& p = outline[i];
+        const SectionPoint& q = outline[(i + 1) % outline.size()];
         const double cross = p.x * q.y - q.x * p.y;
         area += cross;
         firstX += (p.x + q.x) * cross;
@@ -90,12 +90,12 @@ SectionProperties PropertiesOfOutline(std::span<const OutlinePoint> outline)
     const double c = std::cos(s.principalAngle);
     const double sn = std::sin(s.principalAngle);
     s.fibres.reserve(outline.size());
-    for (const OutlinePoint& p : outline) {
+    for (const SectionPoint& p : outline) {
         const double u = p.x - s.centroidX;
         const double v = p.y - s.centroidY;
-        const OutlinePoint fibre{u * c + v * sn, -u * sn + v * c};
-        s.extremeA = std::max(s.extremeA, std::fabs(fibre.x));
-        s.extremeB = std::max(s.extremeB, std::fabs(fibre.y));
+        const FibrePoint fibre{u * c + v * sn, -u * sn + v * c};
+        s.extremeA = std::max(s.extremeA, std::fabs(fibre.a));
+        s.extremeB = std::max(s.extremeB, std::fabs(fibre.b));
         s.fibres.push_back(fibre);
     }
     s.thickness = LargestThickness(outline);

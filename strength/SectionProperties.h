@@ -1,13 +1,14 @@
 #pragma once
 
+#include "sections/SectionPoint.h"
+
 #include <span>
 #include <vector>
 
-// A point of a section's outline in chords: the leading edge at (0, 0), the
-// trailing edge at x = 1, the upper (suction) side at y > 0.
-struct OutlinePoint {
-    double x = 0.0;
-    double y = 0.0;
+// A point of a section in its principal axes, chords from the centroid.
+struct FibrePoint {
+    double a = 0.0;
+    double b = 0.0;
 };
 
 // The area properties of a section's outline at a chord of 1, taken as the
@@ -34,13 +35,13 @@ struct SectionProperties {
     double extremeB = 0.0;        // chords, the largest |b| (flapwise extreme fibre)
     double thickness = 0.0;       // chords, the largest distance across the chord line
                                   // between the upper and the lower side at one x
-    // The outline's points in principal axes, chords from the centroid: a
-    // linear stress over the section is largest at one of them.
-    std::vector<OutlinePoint> fibres;  // x = a, y = b
+    // The outline's points: a linear stress over the section is largest at
+    // one of them.
+    std::vector<FibrePoint> fibres;
 };
 
 // The properties of an outline given in the order of a coordinates file
 // (from the trailing edge over the upper side to the leading edge and back
 // along the lower side). Throws Refusal for an outline of fewer than three
 // points, a point that is not a finite number, or one that encloses no area.
-SectionProperties PropertiesOfOutline(std::span<const OutlinePoint> outline);
+SectionProperties PropertiesOfOutline(std::span<const SectionPoint> outline);

@@ -3,7 +3,7 @@
 #include "analysis/AnalysedPropeller.h"
 #include "analysis/OperatingPoint.h"
 #include "propeller/PropellerCase.h"
-#include "solid/SectionOutline.h"
+#include "sections/SectionOutline.h"
 #include "strength/OutboardLoads.h"
 #include "tests/support/ExpectThrowMessage.h"
 #include "text/Refusal.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-std::vector<OutlinePoint> Plate(double thickness)
+std::vector<SectionPoint> Plate(double thickness)
 {
     const double h = 0.5 * thickness;
     return {{1.0, h}, {0.0, h}, {0.0, -h}, {1.0, -h}};
@@ -142,9 +142,8 @@ StrengthBlade DefaultCaseBlade(const AnalysedPropeller& propeller)
     const double first = propeller.sections.front().radius;
     for (const BladeSection& s : propeller.sections) {
         const double w = (s.radius - first) / (blade.tipRadius - first);
-        std::vector<OutlinePoint> outline;
-        for (const SectionPoint& p : SectionOutline(NacaFourDigit{}, 0.12 + w * (0.08 - 0.12)))
-            outline.push_back({p.x, p.y});
+        const std::vector<SectionPoint> outline =
+            SectionOutline(NacaFourDigit{}, 0.12 + w * (0.08 - 0.12));
         blade.stations.push_back({s.radius, s.chord, s.bladeAngle, PropertiesOfOutline(outline)});
     }
     return blade;

@@ -13,16 +13,16 @@ namespace {
 
 // A flat plate of the given thickness (chords), in the order of a
 // coordinates file: trailing edge, upper side, leading edge, lower side.
-std::vector<OutlinePoint> Plate(double thickness)
+std::vector<SectionPoint> Plate(double thickness)
 {
     const double h = 0.5 * thickness;
     return {{1.0, h}, {0.0, h}, {0.0, -h}, {1.0, -h}};
 }
 
 // An ellipse of the given thickness (chords) spanning the chord, n points.
-std::vector<OutlinePoint> Ellipse(double thickness, int n)
+std::vector<SectionPoint> Ellipse(double thickness, int n)
 {
-    std::vector<OutlinePoint> points;
+    std::vector<SectionPoint> points;
     for (int i = 0; i < n; ++i) {
         const double t = 2.0 * std::numbers::pi * i / n;
         points.push_back({0.5 + 0.5 * std::cos(t), 0.5 * thickness * std::sin(t)});
@@ -50,7 +50,7 @@ TEST(SectionProperties, PlateHasTheRectanglesClosedForms)
 
 TEST(SectionProperties, ClockwiseOutlineGivesTheSameProperties)
 {
-    std::vector<OutlinePoint> outline = Plate(0.08);
+    std::vector<SectionPoint> outline = Plate(0.08);
     const SectionProperties forward = PropertiesOfOutline(outline);
     std::reverse(outline.begin(), outline.end());
     const SectionProperties backward = PropertiesOfOutline(outline);
@@ -75,8 +75,8 @@ TEST(SectionProperties, FineEllipseApproachesItsClosedForms)
 TEST(SectionProperties, TurnedPlateFindsItsPrincipalAxes)
 {
     const double angle = 0.3;
-    std::vector<OutlinePoint> outline = Plate(0.1);
-    for (OutlinePoint& p : outline) {
+    std::vector<SectionPoint> outline = Plate(0.1);
+    for (SectionPoint& p : outline) {
         const double u = p.x - 0.5, v = p.y;
         p = {0.5 + u * std::cos(angle) - v * std::sin(angle), u * std::sin(angle) + v * std::cos(angle)};
     }
@@ -90,13 +90,13 @@ TEST(SectionProperties, TurnedPlateFindsItsPrincipalAxes)
 
 TEST(SectionProperties, OutlinesThatEncloseNothingAreRefused)
 {
-    EXPECT_THROW_MSG(PropertiesOfOutline(std::vector<OutlinePoint>{{1.0, 0.0}, {0.0, 0.0}}), Refusal,
+    EXPECT_THROW_MSG(PropertiesOfOutline(std::vector<SectionPoint>{{1.0, 0.0}, {0.0, 0.0}}), Refusal,
                      "A section's outline needs at least three points.");
     EXPECT_THROW_MSG(
-        PropertiesOfOutline(std::vector<OutlinePoint>{{1.0, 0.0}, {0.5, 0.0}, {0.0, 0.0}}), Refusal,
+        PropertiesOfOutline(std::vector<SectionPoint>{{1.0, 0.0}, {0.5, 0.0}, {0.0, 0.0}}), Refusal,
         "The section's outline encloses no area.");
     EXPECT_THROW_MSG(
-        PropertiesOfOutline(std::vector<OutlinePoint>{{1.0, 0.0}, {0.5, NAN}, {0.0, 0.0}}), Refusal,
+        PropertiesOfOutline(std::vector<SectionPoint>{{1.0, 0.0}, {0.5, NAN}, {0.0, 0.0}}), Refusal,
         "A point of the section's outline is not a number.");
 }
 
