@@ -1,7 +1,7 @@
 #pragma once
 
 #include "solid/SectionPoint.h"
-#include "solid/SolidOptions.h"
+#include "solidplan/SolidOptions.h"
 
 #include <vector>
 

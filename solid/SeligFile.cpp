@@ -1,7 +1,7 @@
 #include "solid/SeligFile.h"
 
 #include "io/File.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidError.h"
 
 #include <algorithm>
 #include <charconv>

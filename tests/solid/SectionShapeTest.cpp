@@ -2,7 +2,7 @@
 // formula, and coordinates files in the Selig format.
 #include "solid/NacaSection.h"
 #include "solid/SeligFile.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidError.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>

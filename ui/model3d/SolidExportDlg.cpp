@@ -2,8 +2,8 @@
 
 #include "input/FieldText.h"
 #include "solid/NacaSection.h"
-#include "solid/SolidEntries.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidEntries.h"
+#include "solidplan/SolidError.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
