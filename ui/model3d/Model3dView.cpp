@@ -1,8 +1,8 @@
 #include "ui/model3d/Model3dView.h"
 
 #include "document/TavrinDoc.h"
-#include "solid/PropellerSolid.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidKernel.h"
+#include "solidplan/SolidError.h"
 #include "text/Refusal.h"
 #include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"
@@ -168,7 +168,7 @@ void CModel3dView::StartBuild()
         if (!blade)
             return built;
         try {
-            built.mesh = MeshOfSolid(BuildPropellerSolid(*blade, blades, options), kViewTolerance);
+            built.mesh = PropellerMesh({*blade, blades, options}, kViewTolerance);
         } catch (const std::exception& error) {
             built.mesh = {};
             built.problem = ShownMessage(error);
