@@ -8,6 +8,7 @@
 #include "cli/SolidCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
+#include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -528,7 +529,7 @@ int RunTavraCli(int argc, const char* const* argv)
         ReportError("tavra-cli " + command + ": ", error.what());
         return error.m_status;
     } catch (const std::exception& error) {
-        ReportError("tavra-cli " + command + ": ", error.what());
+        ReportError("tavra-cli " + command + ": ", ShownMessage(error));
         return kExitFailure;
     }
 }
