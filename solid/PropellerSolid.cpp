@@ -1,8 +1,8 @@
 #include "solid/PropellerSolid.h"
 
-#include "solid/SectionOutline.h"
+#include "sections/SectionOutline.h"
 #include "solid/KernelMessages.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidError.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>

@@ -9,7 +9,7 @@
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "input/FieldText.h"
-#include "solid/NacaSection.h"
+#include "sections/NacaSection.h"
 #include "ui/model3d/Model3dView.h"
 #include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"

@@ -1,4 +1,4 @@
-#include "solid/SolidOptions.h"
+#include "solidplan/SolidOptions.h"
 
 HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter)
 {
@@ -18,17 +18,4 @@ ThicknessTaper ThicknessOf(const SolidOptions& options)
         return {root, root * 2.0 / 3.0};
     }
     return {};
-}
-
-std::string SectionTitle(const BladeSectionShape& section)
-{
-    if (const auto* naca = std::get_if<NacaFourDigit>(&section)) {
-        std::string digits = "NACA ";
-        digits += static_cast<char>('0' + naca->camber);
-        digits += static_cast<char>('0' + naca->position);
-        digits += static_cast<char>('0' + naca->thickness / 10);
-        digits += static_cast<char>('0' + naca->thickness % 10);
-        return digits;
-    }
-    return std::get<SectionCoordinates>(section).name;
 }
