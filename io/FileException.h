@@ -58,3 +58,10 @@ class CCaseRefusedException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A case that cannot be computed from bytes that are no case file at all
+// (LooksLikeNoCaseFile); what() is still the case's reason.
+class CNotCaseFileException : public CCaseRefusedException {
+public:
+    using CCaseRefusedException::CCaseRefusedException;
+};
