@@ -4,9 +4,11 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/DriveCommand.h"
 #include "cli/SolidCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
+#include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -498,6 +500,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddOptimum(app, run);
     AddTrim(app, run);
     AddSolid(app, run);
+    AddDriveCommand(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;
@@ -526,7 +529,7 @@ int RunTavraCli(int argc, const char* const* argv)
         ReportError("tavra-cli " + command + ": ", error.what());
         return error.m_status;
     } catch (const std::exception& error) {
-        ReportError("tavra-cli " + command + ": ", error.what());
+        ReportError("tavra-cli " + command + ": ", ShownMessage(error));
         return kExitFailure;
     }
 }
