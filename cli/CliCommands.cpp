@@ -34,15 +34,19 @@
 #include <stdexcept>
 #include <vector>
 
-OptimumBlade OptimumOf(const char* command, const CTavrinDoc& document,
-                       const OptimumOptions& options)
+OptimumBlade OptimumOf(const CTavrinDoc& document, const OptimumOptions& options)
 {
-    OptimumBlade blade;
     try {
-        blade = DesignOptimumBlade(document.m_case, options);
+        return DesignOptimumBlade(document.m_case, options);
     } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
+}
+
+OptimumBlade OptimumToWrite(const char* command, const CTavrinDoc& document,
+                            const OptimumOptions& options)
+{
+    OptimumBlade blade = OptimumOf(document, options);
     if (const auto thin = ThinSectionsWarning(
             blade, options.limits.value_or(PrintingLimits(kDefaultNozzleDiameter))))
         std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, thin->c_str());
@@ -148,7 +152,7 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
     try {
         svg = DrawingToSvg(blade == BladeChoice::Optimum
                                ? BuildBladeTemplate(
-                                     OptimumWorkshopBlade(*document, OptimumOf("template", *document, optimum)), options)
+                                     OptimumWorkshopBlade(*document, OptimumToWrite("template", *document, optimum)), options)
                                : BuildBladeTemplate(*document, options));
     } catch (const CBladeTemplateError& error) {
         throw CliError(kExitFailure, "cannot draw the template: " + std::string(error.what()));
@@ -232,7 +236,7 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
     WarnAboutCase("optimum", *document);
     OptimumOptions options = optimum;
     options.polars = polars;
-    const std::string csv = OptimumCsv(OptimumOf("optimum", *document, options));
+    const std::string csv = OptimumCsv(OptimumToWrite("optimum", *document, options));
     if (outputPath.empty())
         WriteStandardOutput(csv);
     else

@@ -95,7 +95,7 @@ AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* docum
     optimum.polars = designPolars;
     AnalysedPropeller propeller =
         o.blade == BladeChoice::Optimum
-            ? OptimumOf(command, *document, optimum).propeller
+            ? OptimumOf(*document, optimum).propeller
             : AnalysedDesign(document->m_case, document->m_stations,
                              document->ValidStationCount(), maxLift);
     propeller.kinematicViscosity =

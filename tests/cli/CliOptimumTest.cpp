@@ -155,8 +155,8 @@ TEST_F(CliTest, AnalyzeTakesEitherBlade)
 {
     const CliOutcome optimum = Run({"analyze", "--blade", "optimum", "--speed", "50"});
     EXPECT_EQ(optimum.exitStatus, 0);
+    EXPECT_EQ(optimum.err, "");  // the blade is analysed, not written
     const OptimumBlade blade = DesignOptimumBlade(CTavrinDoc().m_case);
-    EXPECT_EQ(optimum.err, ThinWarning("analyze", blade));
     EXPECT_EQ(optimum.out,
               PerformanceCsv(SweepAirspeeds(blade.propeller, std::vector<double>{50.0}, 400.0)));
     const PerformancePoint point = Analyze(blade.propeller, 50.0, 400.0);
