@@ -4,9 +4,11 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/PolarCommand.h"
 #include "cli/SolidCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
+#include "sections/SectionEntry.h"
 
 #include <CLI/CLI.hpp>
 
@@ -430,6 +432,35 @@ void AddSolid(CLI::App& app, Runner& run)
     command->callback([args, &run] { run = [args] { return SolidCommand(*args); }; });
 }
 
+void AddPolar(CLI::App& app, Runner& run)
+{
+    auto args = std::make_shared<PolarArguments>();
+    CLI::App* command = app.add_subcommand(
+        "polar", "Writes a section's polars, lift and drag against the angle of attack, one "
+                 "file a Reynolds number in XFOIL's polar format: the polars shipped with "
+                 "Tavra where it has them, else computed with XFOIL (Debian's xfoil) and kept "
+                 "in the cache (~/.cache/tavra/polars), so that a second request is instant.");
+    command->add_option("--section", args->section, "the section: " + SectionEntryHelp())
+        ->required()
+        ->type_name("NAME|FILE");
+    command->add_option("--thickness", args->thickness,
+                        "the thickness ratio the section is scaled to, in chords (0.0445); "
+                        "without it the section's own")
+        ->type_name("RATIO");
+    command->add_option("--reynolds", args->reynolds,
+                        "the Reynolds numbers, from FROM to TO in steps of STEP")
+        ->required()
+        ->type_name("F:T:S");
+    command->add_option("--ncrit", args->ncrit, "the transition criterion e^N")
+        ->type_name("N")
+        ->capture_default_str();
+    command->add_option("--mach", args->mach, "the Mach number")->type_name("M")->capture_default_str();
+    command->add_option("-o,--output", args->outputFolder, "the folder the polars are written to")
+        ->type_name("DIR")
+        ->capture_default_str();
+    command->callback([args, &run] { run = [args] { return PolarCommand(*args); }; });
+}
+
 // CLI11 would only say that a command is missing; this names the word it did not know.
 bool RefuseUnknownCommand(const CLI::App& app, int argc, const char* const* argv)
 {
@@ -498,6 +529,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddOptimum(app, run);
     AddTrim(app, run);
     AddSolid(app, run);
+    AddPolar(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;
