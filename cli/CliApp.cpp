@@ -4,6 +4,7 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/DriveCommand.h"
 #include "cli/PolarCommand.h"
 #include "cli/SolidCommand.h"
 #include "cli/TemplateOptions.h"
@@ -529,6 +530,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddOptimum(app, run);
     AddTrim(app, run);
     AddSolid(app, run);
+    AddDriveCommand(app, run);
     AddPolar(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))

@@ -60,8 +60,6 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
     return document;
 }
 
-namespace {
-
 void WriteFile(const std::string& path, std::string_view bytes)
 {
     bool splitLinks = false;
@@ -74,6 +72,8 @@ void WriteFile(const std::string& path, std::string_view bytes)
         std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
                      path.c_str());
 }
+
+namespace {
 
 [[noreturn]] void StandardOutputFailed(int error)
 {
