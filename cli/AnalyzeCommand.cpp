@@ -14,6 +14,7 @@
 #include "export/PerformanceCsv.h"
 #include "input/EntryLength.h"
 #include "input/FieldText.h"
+#include "text/Refusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -155,7 +156,7 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
         }
     } catch (const BladeFileError& error) {
         throw CliError(kExitFailure, error.what());
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
     rows.Flush();

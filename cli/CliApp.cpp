@@ -10,6 +10,7 @@
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
 #include "sections/SectionEntry.h"
+#include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -560,7 +561,7 @@ int RunTavraCli(int argc, const char* const* argv)
         ReportError("tavra-cli " + command + ": ", error.what());
         return error.m_status;
     } catch (const std::exception& error) {
-        ReportError("tavra-cli " + command + ": ", error.what());
+        ReportError("tavra-cli " + command + ": ", ShownMessage(error));
         return kExitFailure;
     }
 }

@@ -103,6 +103,9 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
         tolerance = *read.value;
     }
     options.section = ReadSection(arguments.section);
+    // The solid keeps the least thickness the buildable optimum was widened for.
+    if (optimum.limits)
+        options.minThickness = optimum.limits->minThickness * 1000.0;
 
     const auto document = OpenCase(arguments.casePath);
     try {
@@ -114,7 +117,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
             WritePropellerFile(order, *format, tolerance, arguments.outputPath);
         } catch (const CSolidModelError&) {
             throw;
-        } catch (const std::exception& error) {
+        } catch (const Refusal& error) {
             throw CliError(kExitFailure,
                            "cannot write " + arguments.outputPath + ": " + error.what());
         }

@@ -4,6 +4,7 @@
 #include "io/ProgramModule.h"
 #include "solidplan/SolidKernel.h"
 #include "solidplan/SolidError.h"
+#include "text/Refusal.h"
 #include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"
 #include "ui/model3d/SolidExportDlg.h"
@@ -135,7 +136,7 @@ void CModel3dView::StartBuild()
     try {
         blade = ChosenBlade(*m_document, m_buildingChoice.optimumBlade);
     } catch (const std::exception& error) {
-        problem = error.what();
+        problem = ShownMessage(error);
     }
     m_status->setText(tr("Making the model..."));
     m_watcher.setFuture(QtConcurrent::run([blade, blades, problem, options = m_buildingChoice.options]() {
@@ -146,7 +147,7 @@ void CModel3dView::StartBuild()
             built.mesh = PropellerMesh({*blade, blades, options}, kViewTolerance);
         } catch (const std::exception& error) {
             built.mesh = {};
-            built.problem = error.what();
+            built.problem = ShownMessage(error);
         }
         return built;
     }));
