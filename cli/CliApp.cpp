@@ -259,6 +259,24 @@ void AddSweep(CLI::App& app, Runner& run)
     });
 }
 
+// The blade's sections by name, in place of --polar files.
+void AddSectionOptions(CLI::App& command, std::string& section, std::string& sectionsPath,
+                       bool& fromGeometry)
+{
+    command.add_option("--section", section, "the whole blade's section, its polars shipped, "
+                                             "cached or computed with XFOIL: " + SectionEntryHelp())
+        ->type_name("NAME|FILE");
+    command.add_option("--sections", sectionsPath,
+                       "the sections along the span: CSV with the header radius_mm,section"
+                       "[,thickness_ratio], one row a section, the blade blending from one into "
+                       "the next between their radii")
+        ->type_name("FILE")
+        ->check(kFileName);
+    command.add_flag("--sections-from-geometry", fromGeometry,
+                     "the sections the --geometry file names (a maker's AIRFOIL SECTIONS), at "
+                     "its thickness ratios");
+}
+
 void AddAnalyze(CLI::App& app, Runner& run)
 {
     auto args = std::make_shared<AnalyzeArguments>();
@@ -297,6 +315,7 @@ void AddAnalyze(CLI::App& app, Runner& run)
         ->type_name("FILE")
         ->allow_extra_args(false)  // one file each, so a case file after it stays the case
         ->check(kFileName);
+    AddSectionOptions(*command, args->section, args->sectionsPath, args->sectionsFromGeometry);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);

@@ -93,6 +93,11 @@ ExitStatus PolarCommand(const PolarArguments& a)
         } catch (const Refusal& refusal) {
             throw CliError(kExitFailure, refusal.what());
         }
+        if (polar.polar.rows.empty()) {
+            std::fprintf(stderr, "tavra-cli polar: warning: %s\n",
+                         ThinPolarWarning(title, polar).c_str());
+            continue;
+        }
         // The kept file's name without its hash.
         std::string name = polar.file.filename().string();
         name = name.substr(0, name.rfind('_')) + ".txt";

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -19,10 +21,11 @@ namespace {
 // Points a side of a NACA outline given to XFOIL, which repanels it.
 constexpr int kXfoilPointsPerSide = 81;
 
+// Fixed notation, shortest: "300000", "0.0445".
 std::string Number(double value)
 {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
@@ -68,6 +71,15 @@ std::string FileKey(const SectionChoice& section)
     return key.empty() ? "section" : key;
 }
 
+Polar EmptyPolar(const PolarConditions& conditions)
+{
+    Polar polar;
+    polar.reynolds = conditions.reynolds;
+    polar.mach = conditions.mach;
+    polar.ncrit = conditions.ncrit;
+    return polar;
+}
+
 }  // namespace
 
 std::string PolarFileName(const SectionChoice& section, const PolarConditions& conditions)
@@ -109,16 +121,21 @@ SectionPolar PolarOfSection(const SectionChoice& section, const PolarConditions&
 {
     const std::string name = PolarFileName(section, conditions);
     std::error_code error;
+    // A polar XFOIL converged nowhere is kept as a note of that ("NAME.none"),
+    // so that it is not computed again.
+    const std::string none = name.substr(0, name.size() - 4) + ".none";
     for (const auto& [folder, origin] : {std::pair{LibraryPolarFolder(), PolarOrigin::Library},
                                          std::pair{PolarCacheFolder(), PolarOrigin::Cache}}) {
         const fs::path file = folder / name;
         if (fs::is_regular_file(file, error))
             return {ReadPolar(file), file, origin, 0};
+        if (fs::is_regular_file(folder / none, error))
+            return {EmptyPolar(conditions), folder / none, origin, 0};
     }
     const XfoilPolar computed =
         RunXfoilPolar(XfoilOutline(section), SectionChoiceTitle(section), conditions);
     const fs::path folder = PolarCacheFolder();
-    const fs::path file = folder / name;
+    const fs::path file = folder / (computed.converged > 0 ? name : none);
     try {
         fs::create_directories(folder);
         CAtomicFile out(file.string());
@@ -130,6 +147,8 @@ SectionPolar PolarOfSection(const SectionChoice& section, const PolarConditions&
     } catch (const CFileException& failure) {
         throw Refusal(failure.what());
     }
+    if (computed.converged == 0)
+        return {EmptyPolar(conditions), file, PolarOrigin::Computed, computed.unconverged};
     return {ReadPolar(file), file, PolarOrigin::Computed, computed.unconverged};
 }
 
@@ -137,9 +156,18 @@ std::vector<SectionPolar> PolarsOfSection(const SectionChoice& section,
                                           const std::vector<double>& reynoldsNumbers, double mach,
                                           double ncrit)
 {
+    // A few polars at once: each runs three XFOIL processes of its own.
+    constexpr std::size_t kPolarsAtOnce = 4;
     std::vector<SectionPolar> polars;
-    for (double reynolds : reynoldsNumbers)
-        polars.push_back(PolarOfSection(section, {reynolds, mach, ncrit}));
+    for (std::size_t first = 0; first < reynoldsNumbers.size(); first += kPolarsAtOnce) {
+        std::vector<std::future<SectionPolar>> running;
+        for (std::size_t i = first; i < std::min(reynoldsNumbers.size(), first + kPolarsAtOnce); ++i)
+            running.push_back(std::async(std::launch::async, [&, i] {
+                return PolarOfSection(section, {reynoldsNumbers[i], mach, ncrit});
+            }));
+        for (std::future<SectionPolar>& polar : running)
+            polars.push_back(polar.get());
+    }
     return polars;
 }
 
@@ -148,6 +176,9 @@ std::string ThinPolarWarning(const std::string& sectionTitle, const SectionPolar
     const std::size_t rows = polar.polar.rows.size();
     if (rows >= kThinPolarRows)
         return {};
+    if (rows == 0)
+        return sectionTitle + ", Re " + Number(polar.polar.reynolds) +
+               ": XFOIL converged at no angle; that Reynolds number is left out.";
     return sectionTitle + ", Re " + Number(polar.polar.reynolds) + ": only " +
            std::to_string(rows) + " angles converged; its polar is thin and its stall uncertain.";
 }

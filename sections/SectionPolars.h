@@ -16,7 +16,7 @@ enum class PolarOrigin {
 };
 
 struct SectionPolar {
-    Polar polar;
+    Polar polar;                 // no rows where XFOIL converged at no angle
     std::filesystem::path file;  // the polar file, in XFOIL's format
     PolarOrigin origin = PolarOrigin::Computed;
     int unconverged = 0;         // angles left out; counted only when computed now
@@ -51,6 +51,8 @@ std::filesystem::path PolarCacheFolder();
 // The folder of the shipped polars.
 std::filesystem::path LibraryPolarFolder();
 
-// The sentence on a thin polar, or empty: "E63 at 4.45 %, Re 30000: 14 angles
-// converged (of 61); its polar is thin, its stall uncertain."
+// The sentence on a thin polar, or empty: "E63 at 4.45 %, Re 30000: only 14
+// angles converged; its polar is thin and its stall uncertain.", or for one
+// of no rows "...: XFOIL converged at no angle; that Reynolds number is left
+// out."
 std::string ThinPolarWarning(const std::string& sectionTitle, const SectionPolar& polar);

@@ -39,10 +39,12 @@ constexpr int kIterations = 50;
 // Retries run side by side, so many XFOIL processes at once at most.
 constexpr std::size_t kMostProcesses = 8;
 
+// Fixed notation, the shortest that reads back: XFOIL's own number reader
+// takes "300000" but not "3e+05".
 std::string Number(double value)
 {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
     return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
@@ -288,7 +290,10 @@ XfoilPolar RunXfoilPolar(const std::vector<SectionPoint>& outline, const std::st
     for (int i = 1; i <= stepsDown; ++i)
         downward.push_back(-i * kPolarAngleStep);
 
-    // Every sweep starts at zero lift, where the boundary layer is easiest.
+    // Every sweep starts at 0 degrees, near zero lift for these sections, where
+    // the boundary layer is easiest (asking XFOIL for zero lift itself makes it
+    // search for the angle, which on a thin cambered section at a higher
+    // Reynolds number can run off to a lift of -17 and spoil the sweep).
     // The upper half of the upward sweep runs in a process of its own that
     // gets there in steps of two degrees, so that three processes of about
     // 20 points each share the work.
@@ -299,7 +304,7 @@ XfoilPolar RunXfoilPolar(const std::vector<SectionPoint>& outline, const std::st
         upperUp.push_back(a);
     upperUp.insert(upperUp.end(), upward.begin() + static_cast<long>(half), upward.end());
     const auto sweep = [](const std::vector<double>& angles) {
-        std::vector<std::string> points{"CL 0"};
+        std::vector<std::string> points{AngleCommand(0.0)};
         for (double a : angles)
             points.push_back(AngleCommand(a));
         return points;
@@ -320,14 +325,14 @@ XfoilPolar RunXfoilPolar(const std::vector<SectionPoint>& outline, const std::st
                 table.header = part.header;
             table.rows.insert(part.rows.begin(), part.rows.end());
         }
-        if (table.rows.empty())
+        if (table.header.empty())
             throw Refusal("XFOIL gave no polar for " + name + "; the end of its output:\n" +
                           LastLines(processes[1]->Log(), 6));
     }
 
     // Each angle missed, again in a process of its own (a boundary layer
-    // initialised afresh), from the converged angle next to it toward zero
-    // lift, or from zero lift where there is none.
+    // initialised afresh), from 0 degrees by the converged angle next to it
+    // toward 0.
     std::vector<double> missed;
     for (const std::vector<double>* angles : {&upward, &downward})
         for (double a : *angles)
@@ -338,7 +343,7 @@ XfoilPolar RunXfoilPolar(const std::vector<SectionPoint>& outline, const std::st
         const std::size_t last = std::min(missed.size(), first + kMostProcesses);
         for (std::size_t i = first; i < last; ++i) {
             const double a = missed[i];
-            std::vector<std::string> points{"CL 0"};
+            std::vector<std::string> points{AngleCommand(0.0)};
             std::optional<double> from;
             for (const auto& [angle, row] : table.rows)
                 if ((a > 0.0 ? angle < a && angle >= 0.0 : angle > a && angle <= 0.0) &&

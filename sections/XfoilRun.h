@@ -27,21 +27,22 @@ struct XfoilPolar {
 // The polar of a section computed with XFOIL (Debian's xfoil, or the program
 // TAVRA_XFOIL names) at the conditions: its outline (in the order of a
 // coordinates file) repanelled by XFOIL, the boundary layer at Ncrit on both
-// sides, 50 iterations a point. The sequence is the robust one: the point of
-// zero lift first, then upward in angle to kPolarHighestAngle, each point
-// starting from the last one's boundary layer; then again from zero lift,
-// with the boundary layer initialised afresh, downward to kPolarLowestAngle.
+// sides, 50 iterations a point. The sequence is the robust one: 0 degrees
+// first (near zero lift), then upward in angle to kPolarHighestAngle, each
+// point starting from the last one's boundary layer; then again from 0, with
+// the boundary layer initialised afresh, downward to kPolarLowestAngle.
 // The sweeps run at once in three processes (the upper half of the upward
 // one gets to its first angle in steps of 2 degrees). An angle that did not
 // converge is tried again once, the boundary layer initialised afresh and
-// approached from the converged angle next to it toward zero lift; what still
+// approached from the converged angle next to it toward 0; what still
 // does not converge is left out and counted.
 //
 // A sweep still running after 20 s, a retry after 5 s, is ended (XFOIL can
 // loop for ever far in the stall); the angles it did not reach count as not
-// converged. Throws Refusal when XFOIL is not there ("computing polars needs
-// XFOIL ...") or gives no converged point at all (the end of its output is
-// in the message).
+// converged (a section XFOIL cannot solve at that Reynolds number gives a
+// polar of no rows). Throws Refusal when XFOIL is not there ("computing
+// polars needs XFOIL ...") or writes no polar file at all (the end of its
+// output is in the message).
 XfoilPolar RunXfoilPolar(const std::vector<SectionPoint>& outline, const std::string& name,
                          const PolarConditions& conditions);
 
