@@ -1,5 +1,6 @@
 #include "ui/drive/DriveView.h"
 
+#include "export/DocumentOptimum.h"
 #include "analysis/PerformanceSweep.h"
 #include "document/TavrinDoc.h"
 #include "drive/DriveDesign.h"
@@ -412,7 +413,7 @@ void CDriveView::Recompute()
         const DriveChoice& choice = DriveChoiceOf(*m_document);
         const AnalysedPropeller propeller =
             choice.optimumBlade
-                ? DesignOptimumBlade(m_document->m_case).propeller
+                ? DocumentOptimumBlade(*m_document).propeller
                 : AnalysedDesign(m_document->m_case, m_document->m_stations,
                                  m_document->ValidStationCount());
         const PropellerLoad load = LoadOf(propeller);
