@@ -1,5 +1,6 @@
 #include "ui/model3d/SolidExport.h"
 
+#include "export/DocumentOptimum.h"
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "optimum/OptimumBlade.h"
@@ -20,8 +21,17 @@ BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
     if (!optimumBlade)
         return DesignedBlade(document);
     return BladeOfWorkshopStations(
-        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
+        OptimumWorkshopBlade(document, DocumentOptimumBlade(document)).stations,
         document.m_case.m_diameter * 1000.0 / 2.0);
+}
+
+SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportChoice& choice)
+{
+    SolidOptions options = choice.options;
+    const OptimumLimitsChoice& limits = OptimumLimitsOf(document);
+    if (choice.optimumBlade && limits.limits)
+        options.minThickness = limits.limits->minThickness * 1000.0;
+    return options;
 }
 
 bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document,
@@ -33,7 +43,8 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
                         ProposedExportName(document, stl ? ".stl" : ".step"), [&] {
                             const PropellerOrder order{
                                 ChosenBlade(document, choice.optimumBlade),
-                                document.m_case.m_numBlades, choice.options};
+                                document.m_case.m_numBlades,
+                                ChosenSolidOptions(document, choice)};
                             return PropellerFileBytes(
                                 order, choice.format, choice.tolerance,
                                 std::filesystem::temp_directory_path().string(),

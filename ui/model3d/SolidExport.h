@@ -46,3 +46,8 @@ std::string SolidChoiceSummary(const SolidExportChoice& choice, double propeller
 // The blade a choice names of the document; CSolidModelError, or
 // Refusal for a case without an optimum blade.
 BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade);
+
+// The solid's options of a choice for the document: the optimum blade's
+// sections at least the least thickness of its limits, as the buildable
+// optimum was widened for.
+SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportChoice& choice);
