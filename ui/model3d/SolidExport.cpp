@@ -74,8 +74,13 @@ std::string SolidChoiceSummary(const SolidExportChoice& choice, double propeller
         const ThicknessTaper thickness = ThicknessOf(choice.options);
         summary += fmt::format(" {} % to {} % thick", number(thickness.root * 100.0), number(thickness.tip * 100.0));
     }
+    // Without a thickness given the hub is at least as long as the blade
+    // reaches along the axis, which only the solid's sections tell.
     const HubSize hub = HubSizeFor(choice.options, propellerDiameter);
-    summary += fmt::format(", hub {} by {} mm, shaft hole {} mm, {}", number(hub.diameter), number(hub.thickness),
+    const std::string length = choice.options.hubThickness
+                                   ? fmt::format("by {} mm", number(hub.thickness))
+                                   : fmt::format("mm, at least {} mm long", number(hub.thickness));
+    summary += fmt::format(", hub {} {}, shaft hole {} mm, {}", number(hub.diameter), length,
                            number(hub.shaft),
                            choice.options.rotation == BladeRotation::left ? "left-hand" : "right-hand");
     return summary;
