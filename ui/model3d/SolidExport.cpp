@@ -29,8 +29,10 @@ SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportCho
 {
     SolidOptions options = choice.options;
     const OptimumLimitsChoice& limits = OptimumLimitsOf(document);
-    if (choice.optimumBlade && limits.limits)
+    if (choice.optimumBlade && limits.limits) {
         options.minThickness = limits.limits->minThickness * 1000.0;
+        options.taperFrom = limits.hubRadius * 1000.0;
+    }
     return options;
 }
 
@@ -74,8 +76,13 @@ std::string SolidChoiceSummary(const SolidExportChoice& choice, double propeller
         const ThicknessTaper thickness = ThicknessOf(choice.options);
         summary += fmt::format(" {} % to {} % thick", number(thickness.root * 100.0), number(thickness.tip * 100.0));
     }
+    // Without a thickness given the hub is at least as long as the blade
+    // reaches along the axis, which only the solid's sections tell.
     const HubSize hub = HubSizeFor(choice.options, propellerDiameter);
-    summary += fmt::format(", hub {} by {} mm, shaft hole {} mm, {}", number(hub.diameter), number(hub.thickness),
+    const std::string length = choice.options.hubThickness
+                                   ? fmt::format("by {} mm", number(hub.thickness))
+                                   : fmt::format("mm, at least {} mm long", number(hub.thickness));
+    summary += fmt::format(", hub {} {}, shaft hole {} mm, {}", number(hub.diameter), length,
                            number(hub.shaft),
                            choice.options.rotation == BladeRotation::left ? "left-hand" : "right-hand");
     return summary;
