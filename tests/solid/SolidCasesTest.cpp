@@ -7,8 +7,9 @@
 // Under the sanitizers (TAVRA_SANITIZE) the kernel's booleans run several
 // times slower, so that build runs the cases marked quick only.
 #include "document/TavrinDoc.h"
-#include "export/OptimumExports.h"
+#include "optimum/OptimumBlade.h"
 #include "solidplan/BladeDescription.h"
+#include "solidplan/OptimumBladeDescription.h"
 #include "sections/NacaSection.h"
 #include "solid/PropellerSolid.h"
 #include "sections/SectionOutline.h"
@@ -112,10 +113,7 @@ TEST_P(SolidCases, MakeOneCleanSolidOfTheTablesBlade)
     document.Recompute();
     ASSERT_GT(document.ValidStationCount(), 1u);
     const BladeDescription blade =
-        c.optimum ? BladeOfWorkshopStations(
-                        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
-                        c.diameter / 2.0)
-                  : DesignedBlade(document);
+        c.optimum ? OptimumBladeDescription(document, DesignOptimumBlade(document.m_case)) : DesignedBlade(document);
 
     SolidOptions options;
     options.rotation = c.rotation;

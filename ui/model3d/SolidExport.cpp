@@ -1,9 +1,9 @@
 #include "ui/model3d/SolidExport.h"
 
 #include "document/TavrinDoc.h"
-#include "export/OptimumExports.h"
 #include "optimum/OptimumBlade.h"
 #include "solidplan/BladeDescription.h"
+#include "solidplan/OptimumBladeDescription.h"
 #include "solidplan/SolidKernel.h"
 #include "input/FieldText.h"
 #include "ui/exports/ExportCommands.h"
@@ -19,9 +19,7 @@ BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
 {
     if (!optimumBlade)
         return DesignedBlade(document);
-    return BladeOfWorkshopStations(
-        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
-        document.m_case.m_diameter * 1000.0 / 2.0);
+    return OptimumBladeDescription(document, DesignOptimumBlade(document.m_case));
 }
 
 bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document,
