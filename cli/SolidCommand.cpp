@@ -102,7 +102,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     const auto document = OpenCase(arguments.casePath);
     try {
         const PropellerOrder order{choice == BladeChoice::Optimum
-                                       ? OptimumBladeDescription(*document, OptimumOf(*document, optimum))
+                                       ? OptimumBladeDescription(*document, OptimumToWrite("solid", *document, optimum))
                                        : DesignedBlade(*document),
                                    document->m_case.m_numBlades, options};
         try {
