@@ -365,8 +365,10 @@ void CDriveView::Apply()
         values[f] = read.value;
     }
     Drive drive;
+    // The motor's power limit has no field: a drive file's stays.
     drive.motor = {*values[Kv], *values[MotorResistance], *values[NoLoadCurrent],
-                   values[NoLoadVoltage], values[MotorMaxCurrent], std::nullopt};
+                   values[NoLoadVoltage], values[MotorMaxCurrent],
+                   DriveChoiceOf(*m_document).drive.motor.maxPower};
     drive.supply = CellPack{static_cast<std::uint32_t>(*values[Cells]), *values[CellVoltage],
                             *values[CellResistance], values[Capacity], *values[UsableFraction],
                             values[CRating]};
