@@ -6,6 +6,7 @@
 #include "export/CaseWarnings.h"
 #include "export/DocumentOptimum.h"
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +30,7 @@ std::optional<DesignCheck> CheckOfReportBlade(const CTavrinDoc& document)
 {
     try {
         return CheckDesign(AnalysedDesign(document.m_case, document.m_stations, document.ValidStationCount()));
-    } catch (const std::invalid_argument&) {
+    } catch (const Refusal&) {
         return std::nullopt;
     }
 }
