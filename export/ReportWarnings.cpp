@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace {
