@@ -11,10 +11,11 @@ StrengthBlade StrengthBladeOf(const OptimumBlade& blade, const BuildableLimits& 
     out.tipRadius = blade.propeller.diameter * 0.5;
     out.blades = blade.propeller.numBlades;
     const double hub = blade.propeller.hubRadius;
+    const CSectionOutlines outlines(NacaFourDigit{});
     for (const OptimumStation& s : blade.stations) {
         const double ratio = ThicknessRatioAt(limits, s.radius, hub, out.tipRadius);
         out.stations.push_back({s.radius, s.chord, s.bladeAngle,
-                                PropertiesOfOutline(SectionOutline(NacaFourDigit{}, ratio))});
+                                PropertiesOfOutline(outlines.At(ratio))});
     }
     return out;
 }

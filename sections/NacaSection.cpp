@@ -45,11 +45,11 @@ std::optional<NacaFiveDigit> ParseNacaFiveDigitName(std::string_view name)
 
 namespace {
 
-double HalfThickness(double x, double t)
+// The half thickness at x is 5 t times this for a thickness ratio t.
+double ThicknessForm(double x)
 {
-    return 5.0 * t *
-           (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
-            0.1015 * x * x * x * x);
+    return 0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
+           0.1015 * x * x * x * x;
 }
 
 struct Camber {
@@ -83,41 +83,62 @@ Camber FiveDigitCamberLine(double x, const NacaFiveDigit& section)
     return {k1 * m * m * m / 6.0 * (1.0 - x), -k1 * m * m * m / 6.0};
 }
 
-template <typename CamberOf>
-std::vector<SectionPoint> Outline(const CamberOf& camberAt, double thicknessRatio, int pointsPerSide)
+// Cosine spacing: close at the leading edge, where the curvature is.
+double Station(int i, int pointsPerSide)
 {
-    const auto surface = [&](double x, double side) {
-        const Camber c = camberAt(x);
-        const double yt = HalfThickness(x, thicknessRatio);
-        const double theta = std::atan(c.slope);
-        return SectionPoint{x - side * yt * std::sin(theta), c.y + side * yt * std::cos(theta)};
-    };
-    // Cosine spacing: close at the leading edge, where the curvature is.
-    const auto station = [&](int i) {
-        return 0.5 * (1.0 - std::cos(std::numbers::pi * i / (pointsPerSide - 1)));
-    };
-    std::vector<SectionPoint> points;
-    points.reserve(static_cast<std::size_t>(2 * pointsPerSide - 1));
-    for (int i = pointsPerSide - 1; i >= 0; --i)
-        points.push_back(surface(station(i), 1.0));
-    for (int i = 1; i < pointsPerSide; ++i)
-        points.push_back(surface(station(i), -1.0));
-    return points;
+    return 0.5 * (1.0 - std::cos(std::numbers::pi * i / (pointsPerSide - 1)));
 }
 
 }  // namespace
 
+template <typename CamberOf>
+CNacaOutline::CNacaOutline(const CamberOf& camberAt, int pointsPerSide)
+{
+    const auto point = [&](double x, double side) {
+        const Camber c = camberAt(x);
+        const double theta = std::atan(c.slope);
+        return Point{x, c.y, std::sin(theta), std::cos(theta), ThicknessForm(x), side};
+    };
+    m_points.reserve(static_cast<std::size_t>(2 * pointsPerSide - 1));
+    for (int i = pointsPerSide - 1; i >= 0; --i)
+        m_points.push_back(point(Station(i, pointsPerSide), 1.0));
+    for (int i = 1; i < pointsPerSide; ++i)
+        m_points.push_back(point(Station(i, pointsPerSide), -1.0));
+}
+
+CNacaOutline::CNacaOutline(const NacaFourDigit& section, int pointsPerSide)
+    : CNacaOutline(
+          [m = section.camber / 100.0, p = section.position / 10.0](double x) {
+              return CamberLine(x, m, p);
+          },
+          pointsPerSide)
+{
+}
+
+CNacaOutline::CNacaOutline(const NacaFiveDigit& section, int pointsPerSide)
+    : CNacaOutline([&](double x) { return FiveDigitCamberLine(x, section); }, pointsPerSide)
+{
+}
+
+std::vector<SectionPoint> CNacaOutline::At(double thicknessRatio) const
+{
+    std::vector<SectionPoint> points;
+    points.reserve(m_points.size());
+    for (const Point& p : m_points) {
+        const double yt = 5.0 * thicknessRatio * p.thicknessForm;
+        points.push_back({p.x - p.side * yt * p.sinTheta, p.y + p.side * yt * p.cosTheta});
+    }
+    return points;
+}
+
 std::vector<SectionPoint> NacaOutline(const NacaFourDigit& section, double thicknessRatio,
                                       int pointsPerSide)
 {
-    const double m = section.camber / 100.0;
-    const double p = section.position / 10.0;
-    return Outline([&](double x) { return CamberLine(x, m, p); }, thicknessRatio, pointsPerSide);
+    return CNacaOutline(section, pointsPerSide).At(thicknessRatio);
 }
 
 std::vector<SectionPoint> NacaFiveDigitOutline(const NacaFiveDigit& section, double thicknessRatio,
                                       int pointsPerSide)
 {
-    return Outline([&](double x) { return FiveDigitCamberLine(x, section); }, thicknessRatio,
-                   pointsPerSide);
+    return CNacaOutline(section, pointsPerSide).At(thicknessRatio);
 }

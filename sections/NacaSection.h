@@ -41,5 +41,29 @@ std::optional<NacaFiveDigit> ParseNacaFiveDigitName(std::string_view name);
 // formula's own small thickness there).
 std::vector<SectionPoint> NacaOutline(const NacaFourDigit& section, double thicknessRatio,
                                       int pointsPerSide);
+
+// The same outline at any thickness ratio, its points' mean line and
+// thickness form worked out once, for the many thicknesses of one blade.
+class CNacaOutline {
+public:
+    CNacaOutline(const NacaFourDigit& section, int pointsPerSide);
+    CNacaOutline(const NacaFiveDigit& section, int pointsPerSide);
+
+    std::vector<SectionPoint> At(double thicknessRatio) const;
+
+private:
+    template <typename CamberOf>
+    CNacaOutline(const CamberOf& camberAt, int pointsPerSide);
+
+    struct Point {
+        double x;              // on the mean line
+        double y;
+        double sinTheta;       // of the mean line's slope
+        double cosTheta;
+        double thicknessForm;  // the half thickness over 5 t
+        double side;           // 1 on the upper side, -1 on the lower
+    };
+    std::vector<Point> m_points;
+};
 std::vector<SectionPoint> NacaFiveDigitOutline(const NacaFiveDigit& section, double thicknessRatio,
                                       int pointsPerSide);

@@ -15,11 +15,22 @@ constexpr int kNacaPointsPerSide = 25;
 
 std::vector<SectionPoint> SectionOutline(const BladeSectionShape& section, double thicknessRatio)
 {
+    return CSectionOutlines(section).At(thicknessRatio);
+}
+
+CSectionOutlines::CSectionOutlines(const BladeSectionShape& section)
+{
     if (const auto* naca = std::get_if<NacaFourDigit>(&section))
-        return NacaOutline(*naca, thicknessRatio, kNacaPointsPerSide);
-    if (const auto* naca = std::get_if<NacaFiveDigit>(&section))
-        return NacaFiveDigitOutline(*naca, thicknessRatio, kNacaPointsPerSide);
-    return std::get<SectionCoordinates>(section).points;
+        m_naca.emplace(*naca, kNacaPointsPerSide);
+    else if (const auto* naca5 = std::get_if<NacaFiveDigit>(&section))
+        m_naca.emplace(*naca5, kNacaPointsPerSide);
+    else
+        m_points = std::get<SectionCoordinates>(section).points;
+}
+
+std::vector<SectionPoint> CSectionOutlines::At(double thicknessRatio) const
+{
+    return m_naca ? m_naca->At(thicknessRatio) : m_points;
 }
 
 std::string SectionChoiceTitle(const SectionChoice& section)

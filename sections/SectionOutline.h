@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sections/NacaSection.h"
 #include "sections/SectionPoint.h"
 #include "sections/SectionShape.h"
 
@@ -12,6 +13,19 @@
 // section keeps its own). Every outline of one shape has the same number of
 // points, so that the sections of a blade match point by point.
 std::vector<SectionPoint> SectionOutline(const BladeSectionShape& section, double thicknessRatio);
+
+// The same outlines of one shape at many thickness ratios, a NACA section's
+// formula worked out once for all of them.
+class CSectionOutlines {
+public:
+    explicit CSectionOutlines(const BladeSectionShape& section);
+
+    std::vector<SectionPoint> At(double thicknessRatio) const;
+
+private:
+    std::optional<CNacaOutline> m_naca;
+    std::vector<SectionPoint> m_points;  // a coordinates file's own
+};
 
 // A section as a builder names it: its shape and the thickness ratio it is
 // made to (empty: the shape's own).
