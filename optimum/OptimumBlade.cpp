@@ -575,30 +575,16 @@ OptimumBlade OnAnalysedThrust(const CPropellerCase& c, const Design& d,
 
 namespace {
 
-// Each pass widens every station below the margin, and narrows one widened
-// by an earlier pass that holds more than it, down to the other limits, by
-// the chord at which its safety factor would be the margin: a power law of
-// the chord through its last two passes (the section's shape held, the
-// stress falls as the cube of the chord where the load stays and as its
-// square where the load grows with it), the square at first. The aim lies a
-// little above the margin, so that the blade settles on its safe side.
-// The blade is taken once every station holds the margin and none widened
-// for it holds more than this times the margin.
+// Each pass judges the blade and finds the chords at which every station
+// would hold a little above the margin (ChordsHolding), from the tip
+// inwards, each station's load at rest growing as a power of its chord
+// fitted through its last two passes (at first in proportion to it), so
+// that the blade settles on its safe side. The blade is taken once every
+// station holds the margin and none widened for it holds more than
+// kMarginSettled times the margin.
 constexpr int kMaxStrengthPasses = 40;
 constexpr double kMarginAim = 1.002;
 constexpr double kMarginSettled = 1.05;
-constexpr double kFirstExponent = 2.0;
-
-// How the safety factor grows with the chord between two passes, held to
-// what a section's can do.
-double ChordExponent(double chord, double factor, double lastChord, double lastFactor)
-{
-    if (!(lastChord > 0.0) || std::fabs(chord - lastChord) <= 1e-6 * chord ||
-        !std::isfinite(factor) || !std::isfinite(lastFactor))
-        return kFirstExponent;
-    const double exponent = std::log(factor / lastFactor) / std::log(chord / lastChord);
-    return std::isfinite(exponent) ? std::clamp(exponent, 0.5, 4.0) : kFirstExponent;
-}  // relative  // relative  // relative
 
 std::string Rpm(double revPerSecond) { return fmt::format("{:.0f} rev/min", revPerSecond * 60.0); }
 
@@ -638,16 +624,19 @@ OptimumBlade Strengthened(const CPropellerCase& c, Design& d, const std::vector<
 {
     const BuildableLimits& limits = *options.limits;
     const Material& material = *limits.material;
-    const double aim = limits.leastSafetyFactor * kMarginAim;
+    const double margin = limits.leastSafetyFactor;
     d.strengthChords.clear();
     OptimumBlade blade = BladeAt(c, d, tipRadii, options, base, zeta);
     StrengthBlade shape = StrengthBladeOf(blade, limits);  // the sections' properties, once
     const std::size_t count = blade.stations.size();
     const double length = d.tipRadius - d.hubRadius;  // no chord may be longer than the blade
-    d.strengthChords.assign(count, 0.0);
-    std::vector<double> lastChords(count, 0.0);
-    std::vector<double> lastFactors(count, 0.0);
+    std::vector<double> narrowest(count);
+    for (std::size_t i = 0; i < count; ++i)
+        narrowest[i] = blade.stations[i].chord;
     const PerformancePoint designPoint = Analyze(blade.propeller, c.m_airspeed, c.m_engineSpeed);
+    std::vector<double> exponents(count, 1.0);
+    std::vector<double> lastChords(count, 0.0);
+    std::vector<double> lastThrust(count, 0.0);
     for (int pass = 0;; ++pass) {
         for (std::size_t i = 0; i < count; ++i) {
             shape.stations[i].chord = blade.stations[i].chord;
@@ -657,27 +646,34 @@ OptimumBlade Strengthened(const CPropellerCase& c, Design& d, const std::vector<
         bool slack = false;
         for (std::size_t i = 0; i < count; ++i) {
             const double factor = judged.SafetyFactorAt(i);
-            const double chord = blade.stations[i].chord;
-            const bool weak = factor < limits.leastSafetyFactor;
-            const bool widened = blade.stations[i].limit == BindingLimit::strength;
-            const double exponent = ChordExponent(chord, factor, lastChords[i], lastFactors[i]);
-            lastChords[i] = chord;
-            lastFactors[i] = factor;
-            if (!weak && !widened)
-                continue;
-            const double wanted = chord * std::pow(aim / factor, 1.0 / exponent);
-            if (weak && chord >= length)
+            if (factor < margin && blade.stations[i].chord >= length)
                 TooWeak(c, limits, judged.Worse(), blade.stations[i].radius, factor, length);
-            slack = slack || (widened && factor > limits.leastSafetyFactor * kMarginSettled);
-            d.strengthChords[i] = std::min(wanted, length);
+            slack = slack || (blade.stations[i].limit == BindingLimit::strength &&
+                              factor > margin * kMarginSettled);
         }
-        const bool holds = judged.Worse().leastSafetyFactor >= limits.leastSafetyFactor;
+        const bool holds = judged.Worse().leastSafetyFactor >= margin;
         if (holds && (!slack || pass == kMaxStrengthPasses)) {
             blade.strength = judged.Worse();
             return blade;
         }
         if (pass == kMaxStrengthPasses)
             NotSettled(limits, judged.Worse());
+        const std::vector<StationPerformance>& rest = judged.restAnalysis.stations;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const double chord = blade.stations[i].chord;
+            const double thrust = rest[i].thrustPerSpan;
+            const double exponent =
+                std::log(thrust / lastThrust[i]) / std::log(chord / lastChords[i]);
+            if (std::fabs(chord - lastChords[i]) > 1e-3 * chord && std::isfinite(exponent))
+                exponents[i] = std::clamp(exponent, 0.0, 2.0);
+            lastChords[i] = chord;
+            lastThrust[i] = thrust;
+        }
+        d.strengthChords = ChordsHolding(shape, judged, designPoint, material, exponents,
+                                         narrowest, margin, margin * kMarginAim, length);
+        for (std::size_t i = 0; i < count; ++i)  // the other limits' chords bind there
+            if (!(d.strengthChords[i] > narrowest[i]))
+                d.strengthChords[i] = 0.0;
         blade = BladeAt(c, d, tipRadii, options, base, zeta);
     }
 }

@@ -4,6 +4,8 @@
 #include "strength/BladeStrength.h"
 
 #include <cstddef>
+#include <span>
+#include <vector>
 
 struct OptimumBlade;
 
@@ -18,6 +20,7 @@ StrengthBlade StrengthBladeOf(const OptimumBlade& blade, const BuildableLimits& 
 struct JudgedStrength {
     BladeStrength atRest;
     BladeStrength designPoint;
+    PerformancePoint restAnalysis;  // the analysis at rest it was judged on
 
     // The point with the smaller least safety factor.
     const BladeStrength& Worse() const;
@@ -34,3 +37,20 @@ JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& str
 // minimum-loss circulation carries the same loads there.
 JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& strengthBlade,
                              const Material& material, const PerformancePoint& designPoint);
+
+// The chord each station needs for a safety factor of `aim` at both points
+// judged, found from the tip inwards (TOMS 748 at each station) so that each
+// station bears the chords found outboard of it: the centrifugal force of
+// their areas, the design point's loads as analysed (a blade widened at the
+// minimum-loss circulation carries the same loads there) and the loads at
+// rest as analysed at the judged blade's chords, growing as the chord to the
+// power of the station's `restExponents` (1: the sections' coefficients
+// held). A station that holds the `least` safety
+// factor at its narrowest chord (what the other limits allow) keeps that;
+// none is longer than `longest` (m). A prediction: the blade of these chords
+// is judged again.
+std::vector<double> ChordsHolding(const StrengthBlade& judgedBlade, const JudgedStrength& judged,
+                                  const PerformancePoint& designPoint, const Material& material,
+                                  std::span<const double> restExponents,
+                                  std::span<const double> narrowest, double least, double aim,
+                                  double longest);

@@ -46,6 +46,40 @@ double AreaMoment(double a, double b, double areaA, double areaB)
 
 }  // namespace
 
+PrincipalMoments PrincipalMomentsOf(const StrengthStation& s, double thrustMoment,
+                                    double tangentialMoment)
+{
+    // The section's chord runs from the leading edge (ahead, in the
+    // direction of rotation, turned forward by the blade angle) to the
+    // trailing edge; the balance of the outboard part gives the integrals
+    // of stress x u and stress x v over the section.
+    const double cb = std::cos(s.bladeAngle);
+    const double sb = std::sin(s.bladeAngle);
+    const double momentU = -cb * tangentialMoment + sb * thrustMoment;
+    const double momentV = -sb * tangentialMoment - cb * thrustMoment;
+    const double cp = std::cos(s.section.principalAngle);
+    const double sp = std::sin(s.section.principalAngle);
+    return {cp * momentU + sp * momentV, -sp * momentU + cp * momentV};
+}
+
+FibreStress WorstFibreStress(const StrengthStation& s, double centrifugalStress,
+                             const PrincipalMoments& moments)
+{
+    const double c = s.chord;
+    const double c3 = c * c * c;
+    // Stress per chord of a and of b at the fibres (in chords).
+    const double perA = moments.a / (s.section.secondMomentA * c3);
+    const double perB = moments.b / (s.section.secondMomentB * c3);
+    FibreStress worst{0.0, 0.0};
+    for (const FibrePoint& f : s.section.fibres) {
+        const double bending = perA * f.a + perB * f.b;
+        const double stress = centrifugalStress + bending;
+        if (std::fabs(stress) > std::fabs(worst.stress))
+            worst = {stress, bending};
+    }
+    return worst;
+}
+
 BladeStrength StrengthAt(const StrengthBlade& blade, const PerformancePoint& point,
                          const Material& material)
 {
@@ -86,43 +120,19 @@ BladeStrength StrengthAt(const StrengthBlade& blade, const PerformancePoint& poi
         StationStrength& out = result.stations[i];
         const double thrustMoment = loads.thrust.OutboardOf(s.radius).moment;
         const double tangentialMoment = loads.tangential.OutboardOf(s.radius).moment;
-        // The section's chord runs from the leading edge (ahead, in the
-        // direction of rotation, turned forward by the blade angle) to the
-        // trailing edge; the balance of the outboard part gives the integrals
-        // of stress x u and stress x v over the section.
-        const double cb = std::cos(s.bladeAngle);
-        const double sb = std::sin(s.bladeAngle);
-        const double momentU = -cb * tangentialMoment + sb * thrustMoment;
-        const double momentV = -sb * tangentialMoment - cb * thrustMoment;
-        const double cp = std::cos(s.section.principalAngle);
-        const double sp = std::sin(s.section.principalAngle);
-        const double momentA = cp * momentU + sp * momentV;   // integral of stress x a
-        const double momentB = -sp * momentU + cp * momentV;  // integral of stress x b
-        out.flapwiseMoment = momentB;
-        out.edgewiseMoment = momentA;
+        const PrincipalMoments moments = PrincipalMomentsOf(s, thrustMoment, tangentialMoment);
+        out.flapwiseMoment = moments.b;
+        out.edgewiseMoment = moments.a;
         if (!(out.area > 0.0)) {
             out.safetyFactor = kInfinity;
             continue;
         }
         out.centrifugalStress = out.centrifugalForce / out.area;
-        const double c = s.chord;
-        const double c3 = c * c * c;
-        // Stress per chord of a and of b at the fibres (in chords).
-        const double perA = momentA / (s.section.secondMomentA * c3);
-        const double perB = momentB / (s.section.secondMomentB * c3);
-        double worst = 0.0;
-        double worstBending = 0.0;
-        for (const FibrePoint& f : s.section.fibres) {
-            const double bending = perA * f.a + perB * f.b;
-            const double stress = out.centrifugalStress + bending;
-            if (std::fabs(stress) > std::fabs(worst)) {
-                worst = stress;
-                worstBending = bending;
-            }
-        }
-        out.bendingStress = worstBending;
-        out.stress = worst;
-        out.safetyFactor = worst != 0.0 ? material.tensileStrength / std::fabs(worst) : kInfinity;
+        const FibreStress worst = WorstFibreStress(s, out.centrifugalStress, moments);
+        out.bendingStress = worst.bending;
+        out.stress = worst.stress;
+        out.safetyFactor =
+            worst.stress != 0.0 ? material.tensileStrength / std::fabs(worst.stress) : kInfinity;
         if (out.safetyFactor < result.leastSafetyFactor) {
             result.leastSafetyFactor = out.safetyFactor;
             result.leastSafetyRadius = s.radius;

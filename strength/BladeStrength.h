@@ -67,3 +67,23 @@ struct BladeStrength {
 // blades, or a point whose engine speed is not above 0.
 BladeStrength StrengthAt(const StrengthBlade& blade, const PerformancePoint& point,
                          const Material& material);
+
+// A station's bending moments on its section's principal axes (N m: the
+// integrals of stress x a and of stress x b over the section) from the
+// moments of the thrust and of the tangential force outboard of it.
+struct PrincipalMoments {
+    double a = 0.0;  // edgewise
+    double b = 0.0;  // flapwise
+};
+PrincipalMoments PrincipalMomentsOf(const StrengthStation& station, double thrustMoment,
+                                    double tangentialMoment);
+
+// The stress (Pa) at the station's fibre where it is largest in magnitude
+// under a centrifugal stress and those moments, and its bending part; both 0
+// without stress.
+struct FibreStress {
+    double stress = 0.0;
+    double bending = 0.0;
+};
+FibreStress WorstFibreStress(const StrengthStation& station, double centrifugalStress,
+                             const PrincipalMoments& moments);

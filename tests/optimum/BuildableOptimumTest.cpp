@@ -206,8 +206,8 @@ TEST(BuildableOptimum, RefusesLimitsThatCannotBeBuiltTo)
     tenfold.leastSafetyFactor = 10.0;
     EXPECT_THROW_MSG(DesignOptimumBlade(c, WithLimits(tenfold)), Refusal,
                      "In PLA no blade of 170 mm diameter keeps a least safety factor of 10 at "
-                     "rest at 24000 rev/min: at 15 mm from the axis even a chord as long as the "
-                     "blade, 80 mm, holds only 5.1. A stronger material or a smaller safety "
+                     "rest at 24000 rev/min: at 10 mm from the axis even a chord as long as the "
+                     "blade, 80 mm, holds only 3.8. A stronger material or a smaller safety "
                      "factor can be met.");
 
     const std::vector<Polar> polars(1);
