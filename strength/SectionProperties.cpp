@@ -16,15 +16,42 @@ double LargestThickness(std::span<const SectionPoint> outline)
     for (std::size_t i = 1; i < outline.size(); ++i)
         if (outline[i].x < outline[leadingEdge].x)
             leadingEdge = i;
-    const auto sideAt = [&](std::size_t first, std::size_t last, double x, double& y) {
-        // The side's points from first to last, x rising or falling.
+    const auto interpolated = [&](std::size_t i, double x) {
+        const SectionPoint& p = outline[i];
+        const SectionPoint& q = outline[i + 1];
+        const double low = std::min(p.x, q.x);
+        const double high = std::max(p.x, q.x);
+        return high > low ? p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x) : 0.5 * (p.y + q.y);
+    };
+    // Whether a side's x only rises, or only falls, from first to last.
+    const auto monotonic = [&](std::size_t first, std::size_t last, bool rising) {
+        for (std::size_t i = first; i < last; ++i)
+            if (rising ? outline[i + 1].x < outline[i].x : outline[i + 1].x > outline[i].x)
+                return false;
+        return true;
+    };
+    const auto sideAt = [&](std::size_t first, std::size_t last, bool rising, bool ordered,
+                            double x, double& y) {
+        // The side's first segment from first to last that holds x.
+        if (ordered) {
+            // The segments' ends follow each other: the first that reaches
+            // x is the only one before any other that can hold it.
+            std::size_t low = first, high = last;
+            while (low < high) {
+                const std::size_t mid = low + (high - low) / 2;
+                const bool reached = rising ? outline[mid + 1].x >= x : outline[mid + 1].x <= x;
+                (reached ? high : low) = reached ? mid : mid + 1;
+            }
+            if (low == last || (rising ? outline[low].x > x : outline[low].x < x))
+                return false;
+            y = interpolated(low, x);
+            return true;
+        }
         for (std::size_t i = first; i < last; ++i) {
-            const SectionPoint& p = outline[i];
-            const SectionPoint& q = outline[i + 1];
-            const double low = std::min(p.x, q.x);
-            const double high = std::max(p.x, q.x);
-            if (x >= low && x <= high) {
-                y = high > low ? p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x) : 0.5 * (p.y + q.y);
+            const double lowX = std::min(outline[i].x, outline[i + 1].x);
+            const double highX = std::max(outline[i].x, outline[i + 1].x);
+            if (x >= lowX && x <= highX) {
+                y = interpolated(i, x);
                 return true;
             }
         }
@@ -32,11 +59,16 @@ double LargestThickness(std::span<const SectionPoint> outline)
     };
     double largest = 0.0;
     const std::size_t last = outline.size() - 1;
+    // The upper side falls from the trailing edge to the leading edge, the
+    // lower rises back, in a coordinates file's order.
+    const bool upperOrdered = monotonic(0, leadingEdge, false);
+    const bool lowerOrdered = monotonic(leadingEdge, last, true);
     for (std::size_t i = 0; i <= last; ++i) {
         const bool upper = i <= leadingEdge;
         double other = 0.0;
-        const bool found = upper ? sideAt(leadingEdge, last, outline[i].x, other)
-                                 : sideAt(0, leadingEdge, outline[i].x, other);
+        const bool found =
+            upper ? sideAt(leadingEdge, last, true, lowerOrdered, outline[i].x, other)
+                  : sideAt(0, leadingEdge, false, upperOrdered, outline[i].x, other);
         if (found)
             largest = std::max(largest, std::fabs(outline[i].y - other));
     }
