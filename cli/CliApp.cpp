@@ -288,24 +288,24 @@ void AddAnalyze(CLI::App& app, Runner& run)
         ->type_name("FILE")
         ->allow_extra_args(false)  // one file each, so a case file after it stays the case
         ->check(kFileName);
-    command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
+    command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 to 300")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
     command->add_option("--advance-ratio", args->advanceRatios,
                         "airspeeds as advance ratios J = V/(n D), instead of --speed")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
-    command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0")
+    command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0 and at most 2000")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
-    command->add_option("--rpm", args->rpms, "engine speeds, rev/min, instead of --engine-speed")
+    command->add_option("--rpm", args->rpms, "engine speeds, rev/min, instead of --engine-speed; at most 120000")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
-    command->add_option("--temperature", args->temperature, "air temperature, degrees C")
+    command->add_option("--temperature", args->temperature, "air temperature, degrees C, -45 to 40")
         ->type_name("C")
         ->check(kNumberGiven);
     command->add_option("--pressure-altitude", args->pressureAltitude,
-                        "pressure altitude of the air, km")
+                        "pressure altitude of the air, km, -2 to 5")
         ->type_name("KM")
         ->check(kNumberGiven);
     command->add_option("--humidity", args->humidity, "relative humidity of the air, percent")
@@ -344,7 +344,7 @@ void AddOptimum(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE.csv")
-        ->check(kFileName);
+        ->check(kOutputFileName);
     command->add_option("--polar", args->polars,
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "each station then works at its best lift-to-drag point")
@@ -379,7 +379,7 @@ void AddSolid(CLI::App& app, Runner& run)
     command->add_option("-o,--output", args->outputPath, "the file to write")
         ->required()
         ->type_name("FILE.stl|FILE.step")
-        ->check(kFileName);
+        ->check(kOutputFileName);
     command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
     command
         ->add_option("--section", args->section,

@@ -32,9 +32,6 @@ public:
     ExitStatus m_status;
 };
 
-// A document with the case of the file, or the default case without one;
-// CliError when the file cannot be opened.
-std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 
 // The commands. Each writes its result to the standard output (or to
 // outputPath where it has one), throws CliError on failure and returns the
@@ -57,8 +54,11 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
                         const std::string& step, const std::string& casePath);
 
 // A document with the case of the file (CliError, status 1, naming the file
-// when it cannot be read), or the default case without one.
+// when it cannot be read, or when a figure of the computed case is not a
+// finite number: WhyFiguresNotFinite), or the default case without one.
 std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
+// The same without the check of the figures: a case to change (new --from).
+std::unique_ptr<CTavrinDoc> OpenCaseToEdit(const std::string& casePath);
 
 // The optimum blade as the analysis takes it, its sections analysed with the
 // given lift limit (the design holds its lift coefficients at it too).

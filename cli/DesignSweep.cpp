@@ -81,6 +81,11 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         } else {
             WriteEntryValue(c, input, *read.value);
             refusal = WhyNotComputable(c);
+            if (!refusal) {
+                c.Compute();
+                if (const std::optional<std::string> figure = NonFiniteFigure(c, {}))
+                    refusal = "Its figures are not finite numbers: " + *figure + ".";
+            }
         }
         if (refusal) {
             ++outcome.skipped;
@@ -92,7 +97,6 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
             continue;
         }
 
-        c.Compute();
         AppendRow(text, *read.value, c);
         ++outcome.rows;
         if (text.size() >= kFlushSize) {
