@@ -4,8 +4,8 @@
 #include <string_view>
 
 // What the off-design analysis assumes, in short, one sentence a line: the
-// performance window states these lines, and the README's account of the
-// analysis repeats them word for word before it goes into the detail.
+// performance window states these lines, and docs/analysis.md, the account
+// of the analysis, repeats them word for word before it goes into the detail.
 inline constexpr std::array<std::string_view, 6> kAnalysisAssumptions = {
     "The designed blade: the valid stations' radius, chord and blade angle, from the 5 mm hub "
     "cut-off to the tip; all blades alike, rigid, in steady axial flow; no hub loss and no "

@@ -3,11 +3,13 @@
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "input/FieldText.h"
+#include "sections/CoordinatesFile.h"
 #include "solid/BladeDescription.h"
 #include "solid/PropellerSolid.h"
 #include "solid/SolidEntries.h"
 #include "solid/SolidError.h"
 #include "solid/SolidFiles.h"
+#include "text/Refusal.h"
 
 #include <stdexcept>
 #include <optional>
@@ -58,8 +60,8 @@ BladeSectionShape ReadSection(const std::string& text)
     if (const auto refused = WhySectionEntryRefused(text))
         RefuseOption("--section", text, *refused);
     try {
-        return ReadSeligFile(text);
-    } catch (const CSolidModelError& error) {
+        return ReadCoordinatesFile(text);
+    } catch (const Refusal& error) {
         throw CliError(kExitFailure, "cannot read the section: " + std::string(error.what()));
     }
 }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The README's predicted-versus-measured chart (docs/validation.png) from the
+# The validation page's predicted-versus-measured chart (docs/validation.png) from the
 # validation test's points: CT and CP of every measured point of the three
 # propellers against what the analysis predicts. Needs a built tree
 # (build/default) and the validation data beside the source tree.

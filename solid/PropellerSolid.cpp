@@ -1,6 +1,6 @@
 #include "solid/PropellerSolid.h"
 
-#include "solid/SectionOutline.h"
+#include "sections/SectionOutline.h"
 #include "solid/KernelMessages.h"
 #include "solid/SolidError.h"
 

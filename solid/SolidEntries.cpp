@@ -1,7 +1,7 @@
 #include "solid/SolidEntries.h"
 
 #include "input/EntryLength.h"
-#include "solid/NacaSection.h"
+#include "sections/NacaSection.h"
 
 #include <cmath>
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "report/WorkshopStations.h"
-#include "solid/NacaSection.h"
-#include "solid/SeligFile.h"
+#include "sections/SectionShape.h"
 
 #include <optional>
 #include <string>
-#include <variant>
 
 // Right-hand: clockwise as seen from behind a tractor propeller (its
 // rotation points along the flight direction); left-hand the mirror image.
@@ -18,8 +16,6 @@ struct ThicknessTaper {
     double root = 0.12;
     double tip = 0.08;
 };
-
-using BladeSectionShape = std::variant<NacaFourDigit, SectionCoordinates>;
 
 // How the solid is made around the blade. Sizes in mm; an empty size takes
 // its default from the propeller's diameter (HubSizeFor).
@@ -53,6 +49,3 @@ HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter);
 
 // The thickness ratios of the options' sections.
 ThicknessTaper ThicknessOf(const SolidOptions& options);
-
-// "NACA 4412", or the name line of the coordinates file.
-std::string SectionTitle(const BladeSectionShape& section);

@@ -26,15 +26,16 @@ std::string CollapseWhitespace(const std::string& text)
 
 }  // namespace
 
-// The window and the README state the assumptions in the same words.
-TEST(AnalysisAssumptions, TheReadmeStatesEveryLineWordForWord)
+// The window and the account of the analysis state the assumptions in the
+// same words.
+TEST(AnalysisAssumptions, TheAnalysisDocStatesEveryLineWordForWord)
 {
-    std::ifstream in(TAVRA_README_PATH, std::ios::binary);
-    ASSERT_TRUE(in) << TAVRA_README_PATH;
-    const std::string readme =
+    std::ifstream in(TAVRA_ANALYSIS_DOC_PATH, std::ios::binary);
+    ASSERT_TRUE(in) << TAVRA_ANALYSIS_DOC_PATH;
+    const std::string doc =
         CollapseWhitespace(std::string(std::istreambuf_iterator<char>(in), {}));
     for (const std::string_view line : kAnalysisAssumptions) {
         SCOPED_TRACE(line);
-        EXPECT_NE(readme.find(line), std::string::npos);
+        EXPECT_NE(doc.find(line), std::string::npos);
     }
 }

@@ -201,11 +201,11 @@ TEST(Analyze, ThrustAndPowerConvergeAsTheSpacingShrinks)
     }
 }
 
-// The figures the README states for the default case at its design point
+// The figures docs/analysis.md states for the default case at its design point
 // (50 m/s, 400 rev/s): how far short of the 4000-section blade its thrust
 // and power come, in percent, each to the digits stated there. A change of
-// the integral that moves one fails here, and the README changes with it.
-TEST(Analyze, DefaultCaseFallsShortByTheReadmesFigures)
+// the integral that moves one fails here, and that page changes with it.
+TEST(Analyze, DefaultCaseFallsShortByTheDocumentedFigures)
 {
     const CPropellerCase design;
     const PerformancePoint blade = Analyze(DenseBlade(design), design.m_airspeed, design.m_engineSpeed);

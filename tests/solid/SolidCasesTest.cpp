@@ -9,10 +9,10 @@
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "solid/BladeDescription.h"
-#include "solid/NacaSection.h"
+#include "sections/NacaSection.h"
 #include "solid/PropellerSolid.h"
-#include "solid/SectionOutline.h"
-#include "solid/SeligFile.h"
+#include "sections/SectionOutline.h"
+#include "sections/CoordinatesFile.h"
 #include "solid/SolidFiles.h"
 #include "tests/support/AdmeshReport.h"
 #include "tests/support/TempDir.h"
@@ -78,7 +78,7 @@ SectionCoordinates ClosedTrailingEdgeSection()
     points.back() = points.front();
     for (const SectionPoint& p : points)
         text += std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-    return ParseSeligText(text, "closed.dat");
+    return ParseCoordinatesText(text, "closed.dat");
 }
 
 // The section's true outline, for how far its nose reaches ahead of the

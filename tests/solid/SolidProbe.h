@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include "solid/SectionPoint.h"
+#include "sections/SectionPoint.h"
 
 #include <string>
 #include <vector>

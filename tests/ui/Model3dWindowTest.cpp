@@ -2,14 +2,14 @@
 // model following every recompute, the window closing by the document's
 // rules, the options the window and the export share, and the export road
 // (save dialog, atomic write, failures in the exclamation box). On the offscreen platform Qt 3D draws nothing, so the
-// window's model data is what is checked here; the picture in the README is
+// window's model data is what is checked here; the picture in the user guide is
 // made under Xvfb (scripts/model3d-shot.sh).
 #include "tests/support/AdmeshReport.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "input/FieldText.h"
-#include "solid/NacaSection.h"
+#include "sections/NacaSection.h"
 #include "ui/model3d/Model3dView.h"
 #include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(engine->XAxis()->titleText(), QStringLiteral("Engine speed (rev/s)"));
         QCOMPARE(engine->YAxis()->titleText(), QStringLiteral("Thrust, drag (N)"));
 
-        // The assumptions, in the words the README uses, shown until the
+        // The assumptions, in the words of docs/analysis.md, shown until the
         // note is folded; its button's tooltip holds them too.
         QVERIFY(performance->AssumptionsLabel()->isVisible());
         for (const QString& assumptions :

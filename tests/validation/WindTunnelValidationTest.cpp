@@ -133,7 +133,7 @@ Errors Validate(const fs::path& data, const Propeller& k, PointLog& log)
 // The UIUC wind-tunnel runs and static tests of three APC propellers against
 // the analysis of their geometry files with the NACA 4412 (Ncrit 6) polars at
 // sea-level density, every point of each folder. Prints the mean absolute
-// errors, which the README's table repeats.
+// errors, which docs/validation.md's table repeats.
 TEST(WindTunnelValidation, MeanErrorsOfEveryMeasuredPointStayWithinTheirBounds)
 {
     const std::optional<fs::path> data = ValidationDir();

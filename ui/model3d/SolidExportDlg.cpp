@@ -1,9 +1,10 @@
 #include "ui/model3d/SolidExportDlg.h"
 
 #include "input/FieldText.h"
-#include "solid/NacaSection.h"
+#include "sections/CoordinatesFile.h"
+#include "sections/NacaSection.h"
 #include "solid/SolidEntries.h"
-#include "solid/SolidError.h"
+#include "text/Refusal.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -210,8 +211,8 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
         refusals.Refuse("Section", *refused);
     } else {
         try {
-            choice.options.section = ReadSeligFile(section);
-        } catch (const CSolidModelError& error) {
+            choice.options.section = ReadCoordinatesFile(section);
+        } catch (const ::Refusal& error) {
             refusals.Refuse("Section", error.what());
         }
     }

@@ -1,4 +1,4 @@
-// Pictures of the blade window and the blade template for the README and
+// Pictures of the blade window and the blade template for the user guide and
 // for checking them by eye: starts the real application with a case file
 // (or the default case), opens the blade window beside the report, saves the
 // main window as BLADE.png and the template, as the File menu exports it,

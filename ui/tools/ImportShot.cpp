@@ -1,6 +1,6 @@
 // Draws the performance window of an imported propeller, the 10x7 SF of the
 // wind-tunnel folder with its measured runs and static file, on Qt's
-// offscreen platform and saves the main window as a PNG, for the README:
+// offscreen platform and saves the main window as a PNG, for the user guide:
 //   tavra-import-shot OUTPUT.png VALIDATION_FOLDER
 #include "ui/imported/ImportedPropellerView.h"
 #include "ui/performance/MakerChartsPanel.h"

@@ -1,4 +1,4 @@
-// A picture of the 3-D model window for the README: starts the real
+// A picture of the 3-D model window for the user guide: starts the real
 // application with a case file (or the default case), opens View > 3-D Model
 // maximized, lets Qt 3D draw it and grabs the screen (the view is an OpenGL
 // window, which a widget's grab leaves blank) as SHOT.png. Needs a display

@@ -1,5 +1,5 @@
 // Draws one window of a case, maximised, and saves the main window as a PNG,
-// for the README's pictures of the performance and optimum-blade windows:
+// for the user guide's pictures of the performance and optimum-blade windows:
 //   tavra-window-shot performance|optimum OUTPUT.png [CASE.tvr]
 // The window is drawn by the application itself on whatever display Qt finds;
 // scripts/performance-screenshot.sh and scripts/optimum-screenshot.sh run it

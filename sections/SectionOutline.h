@@ -1,7 +1,7 @@
 #pragma once
 
-#include "solid/SectionPoint.h"
-#include "solid/SolidOptions.h"
+#include "sections/SectionPoint.h"
+#include "sections/SectionShape.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solid/SectionPoint.h"
+#include "sections/SectionPoint.h"
 
 #include <optional>
 #include <string_view>

@@ -1,12 +1,12 @@
-#include "solid/SeligFile.h"
+#include "sections/CoordinatesFile.h"
 
 #include "io/File.h"
-#include "solid/SolidError.h"
+#include "io/FileException.h"
+#include "text/Refusal.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <exception>
 #include <optional>
 
 namespace {
@@ -58,10 +58,10 @@ std::optional<SectionPoint> ReadPair(std::string_view line)
 
 }  // namespace
 
-SectionCoordinates ParseSeligText(std::string_view text, const std::string& path)
+SectionCoordinates ParseCoordinatesText(std::string_view text, const std::string& path)
 {
-    const auto fail = [&](std::size_t line, const std::string& why) -> CSolidModelError {
-        return CSolidModelError(path + (line > 0 ? " line " + std::to_string(line) : "") + ": " +
+    const auto fail = [&](std::size_t line, const std::string& why) -> Refusal {
+        return Refusal(path + (line > 0 ? " line " + std::to_string(line) : "") + ": " +
                                 why);
     };
     SectionCoordinates section;
@@ -149,7 +149,7 @@ SectionCoordinates ParseSeligText(std::string_view text, const std::string& path
     return section;
 }
 
-SectionCoordinates ReadSeligFile(const std::string& path)
+SectionCoordinates ReadCoordinatesFile(const std::string& path)
 {
     std::string bytes;
     try {
@@ -158,12 +158,10 @@ SectionCoordinates ReadSeligFile(const std::string& path)
         while (const std::size_t n = file.Read(buffer, sizeof buffer)) {
             bytes.append(buffer, n);
             if (bytes.size() > (std::size_t{1} << 24))
-                throw CSolidModelError(path + ": too large for a coordinates file.");
+                throw Refusal(path + ": too large for a coordinates file.");
         }
-    } catch (const CSolidModelError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw CSolidModelError(error.what());
+    } catch (const CFileException& error) {
+        throw Refusal(error.what());
     }
-    return ParseSeligText(bytes, path);
+    return ParseCoordinatesText(bytes, path);
 }

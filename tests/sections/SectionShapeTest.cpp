@@ -1,8 +1,8 @@
 // The blade sections: NACA four-digit names and outlines from the published
 // formula, and coordinates files in the Selig format.
-#include "solid/NacaSection.h"
-#include "solid/SeligFile.h"
-#include "solid/SolidError.h"
+#include "sections/CoordinatesFile.h"
+#include "sections/NacaSection.h"
+#include "text/Refusal.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -64,10 +64,10 @@ TEST(NacaOutline, FollowsThePublishedFormula)
     EXPECT_NEAR(thickness, 0.10, 2e-3);
 }
 
-TEST(SeligFile, ReadsNameAndPointsAndScalesTheChordToOne)
+TEST(CoordinatesFile, ReadsNameAndPointsAndScalesTheChordToOne)
 {
     // Chord 2, leading edge at x = 1, blank and CRLF lines, a '+' sign.
-    const SectionCoordinates section = ParseSeligText(
+    const SectionCoordinates section = ParseCoordinatesText(
         "MY SECTION\r\n3.0 0.0\n2.0 0.1\n1.5 0.12\n1.0 0.0\r\n\n1.5 -0.05\n2.0 -0.04\n+3.0 0.0\n",
         "my.dat");
     EXPECT_EQ(section.name, "MY SECTION");
@@ -81,9 +81,9 @@ TEST(SeligFile, ReadsNameAndPointsAndScalesTheChordToOne)
     EXPECT_EQ(section.points.front().y, section.points.back().y);
 }
 
-TEST(SeligFile, TurnsATiltedChordLineLevel)
+TEST(CoordinatesFile, TurnsATiltedChordLineLevel)
 {
-    const SectionCoordinates section = ParseSeligText(
+    const SectionCoordinates section = ParseCoordinatesText(
         "TILTED\n1 0.1\n0.6 0.15\n0.3 0.12\n0 0\n0.3 0.0\n0.6 0.04\n1 0.1\n", "tilted.dat");
     EXPECT_NEAR(section.points.front().x, 1.0, 1e-12);
     EXPECT_NEAR(section.points.front().y, 0.0, 1e-12);
@@ -96,20 +96,20 @@ struct BadFile {
 
 void PrintTo(const BadFile& f, std::ostream* out) { *out << f.message; }
 
-class SeligFileRefuses : public ::testing::TestWithParam<BadFile> {};
+class CoordinatesFileRefuses : public ::testing::TestWithParam<BadFile> {};
 
-TEST_P(SeligFileRefuses, NamingFileAndLine)
+TEST_P(CoordinatesFileRefuses, NamingFileAndLine)
 {
     try {
-        ParseSeligText(GetParam().text, "wing.dat");
+        ParseCoordinatesText(GetParam().text, "wing.dat");
         FAIL() << "read";
-    } catch (const CSolidModelError& error) {
+    } catch (const Refusal& error) {
         EXPECT_THAT(error.what(), HasSubstr(GetParam().message));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SeligFileRefuses,
+    Table, CoordinatesFileRefuses,
     ::testing::Values(
         BadFile{"S\n1 0\n0.5 0.1\n0.5 O.1\n0 0\n0.5 -0.1\n0.7 -0.05\n1 0\n",
                 "wing.dat line 4: expected two numbers, x and y, not \"0.5 O.1\"."},
@@ -126,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "wing.dat: the points run the wrong way round"}),
     [](const auto& test) { return "Case" + std::to_string(test.index); });
 
-TEST(SeligFile, NamesAFileItCannotOpen)
+TEST(CoordinatesFile, NamesAFileItCannotOpen)
 {
     TempDir folder;
     const std::string path = folder.File("missing.dat");
     try {
-        ReadSeligFile(path);
+        ReadCoordinatesFile(path);
         FAIL() << "read";
-    } catch (const CSolidModelError& error) {
+    } catch (const Refusal& error) {
         EXPECT_THAT(error.what(), HasSubstr(path));
     }
 }

@@ -1,4 +1,4 @@
-#include "solid/NacaSection.h"
+#include "sections/NacaSection.h"
 
 #include <cctype>
 #include <cmath>

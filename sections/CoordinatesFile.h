@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solid/SectionPoint.h"
+#include "sections/SectionPoint.h"
 
 #include <string>
 #include <string_view>
@@ -16,10 +16,10 @@ struct SectionCoordinates {
     std::vector<SectionPoint> points;
 };
 
-// Throws CSolidModelError naming the file, and the line where there is one,
+// Throws Refusal naming the file, and the line where there is one,
 // when it cannot be read, a line is not two numbers, there are fewer than
 // 3 points on a side, or the points do not run in that order.
-SectionCoordinates ReadSeligFile(const std::string& path);
+SectionCoordinates ReadCoordinatesFile(const std::string& path);
 
 // The same from the file's bytes; path names it in the messages.
-SectionCoordinates ParseSeligText(std::string_view text, const std::string& path);
+SectionCoordinates ParseCoordinatesText(std::string_view text, const std::string& path);

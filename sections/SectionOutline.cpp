@@ -1,4 +1,4 @@
-#include "solid/SectionOutline.h"
+#include "sections/SectionOutline.h"
 
 namespace {
 
