@@ -79,8 +79,7 @@ void WriteFile(const std::string& path, std::string_view bytes)
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
     }
     if (splitLinks)
-        std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
-                     path.c_str());
+        NoteSplitHardLinks(path);
 }
 
 // The optimum blade of a document's case; a case without one is refused with
@@ -103,6 +102,12 @@ OptimumBlade OptimumOf(const CTavrinDoc& document, std::span<const Polar> polars
 }
 
 }  // namespace
+
+void NoteSplitHardLinks(const std::string& path)
+{
+    std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
+                 path.c_str());
+}
 
 void WriteStandardOutput(std::string_view bytes)
 {

@@ -79,6 +79,10 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
 // sentence for the builder on the standard error stream.
 ExitStatus TrimCommand(const std::string& casePath);
 
+// The note for a file written in place of one that had other names (hard
+// links), which keep the old content.
+void NoteSplitHardLinks(const std::string& path);
+
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);
 void FlushStandardOutput();

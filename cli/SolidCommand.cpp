@@ -116,7 +116,8 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
                                                                : DesignedBlade(*document),
                                 document->m_case.m_numBlades, options);
         try {
-            WriteSolidFile(solid, arguments.outputPath, *format, tolerance);
+            if (WriteSolidFile(solid, arguments.outputPath, *format, tolerance))
+                NoteSplitHardLinks(arguments.outputPath);
         } catch (const CSolidModelError&) {
             throw;
         } catch (const std::exception& error) {

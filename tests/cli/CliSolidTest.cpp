@@ -5,6 +5,7 @@
 
 #include "tests/support/AdmeshReport.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using testing::HasSubstr;
@@ -25,6 +26,30 @@ TEST_F(SolidCli, WritesTheDefaultCaseAsCleanStlAndAsStep)
     ASSERT_EQ(step.exitStatus, 0) << step.err;
     EXPECT_EQ(step.out, "");  // the kernel's statistics stay off the standard output
     EXPECT_EQ(ReadBytes(dir.File("prop.step")).rfind("ISO-10303-21;", 0), 0u);
+}
+
+// The kernel writes STEP to a file in memory: a name of 251 bytes (the
+// longest with its extension the system takes) is written, the folder holds
+// only the target, and a target with another name (a hard link) is noted
+// like every writer's.
+TEST_F(SolidCli, WritesStepUnderTheLongestNameLeavingNothingElseAndNotesSplitLinks)
+{
+    const std::string longName = std::string(250, 's') + ".stp";
+    ASSERT_EQ(longName.size(), 254u);
+    const CliOutcome step = Run({"solid", "-o", longName});
+    ASSERT_EQ(step.exitStatus, 0) << step.err;
+    EXPECT_EQ(ReadBytes(dir.File(longName)).rfind("ISO-10303-21;", 0), 0u);
+
+    std::filesystem::create_hard_link(dir.File(longName), dir.File("other.stp"));
+    const CliOutcome again = Run({"solid", "-o", longName});
+    ASSERT_EQ(again.exitStatus, 0) << again.err;
+    EXPECT_EQ(again.err, "tavra-cli: note: " + longName +
+                             " had other names (hard links); they keep the old content.\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.stp", longName}));
 }
 
 TEST_F(SolidCli, TakesEveryOptionOnACaseFile)

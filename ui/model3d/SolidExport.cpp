@@ -34,9 +34,7 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
                             const CPropellerSolid solid =
                                 BuildPropellerSolid(ChosenBlade(document, choice.optimumBlade),
                                                     document.m_case.m_numBlades, choice.options);
-                            return SolidFileBytes(solid, choice.format, choice.tolerance,
-                                                  std::filesystem::temp_directory_path().string(),
-                                                  "tavra-export.step");
+                            return SolidFileBytes(solid, choice.format, choice.tolerance);
                         });
 }
 
