@@ -245,8 +245,11 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
                 a.blade == BladeChoice::Optimum && !a.polarPaths.empty()
                     ? ReadPolarFiles(a.polarPaths)
                     : std::vector<Polar>{};
+            OptimumOptions optimum = a.optimum;
+            optimum.maxLiftCoefficient = maxLift;
+            optimum.polars = designPolars;
             propeller = a.blade == BladeChoice::Optimum
-                            ? OptimumWithLiftLimit(*document, maxLift, designPolars)
+                            ? OptimumOf(*document, optimum).propeller
                             : AnalysedDesign(document->m_case, document->m_stations,
                                              document->ValidStationCount(), maxLift);
             propeller.kinematicViscosity =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliCommands.h"
+#include "optimum/OptimumBlade.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ struct AnalyzeArguments {
     std::string humidity;      // percent
     std::string maxLift;
     BladeChoice blade = BladeChoice::Design;  // of the case, without --geometry
+    OptimumOptions optimum;  // the optimum blade's, with --blade optimum
 };
 
 // Throws CliError: status 2 for options that do not go together or values

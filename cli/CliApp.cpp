@@ -1,6 +1,7 @@
 #include "cli/CliApp.h"
 
 #include "cli/AnalyzeCommand.h"
+#include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
 #include "cli/SolidCommand.h"
@@ -145,6 +146,7 @@ void AddTemplate(CLI::App& app, Runner& run)
 {
     struct Arguments {
         std::string casePath, outputPath, page = "210x297", margin = "10", blade = "design";
+        BuildableArguments buildable;
     };
     auto args = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand(
@@ -164,13 +166,16 @@ void AddTemplate(CLI::App& app, Runner& run)
         ->type_name("MM")
         ->capture_default_str();
     command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
+    AddBuildableOptions(*command, args->buildable);
     command->callback([args, &run] {
         run = [args] {
             const TemplatePageResult page = ReadTemplatePage(args->page, args->margin);
             if (!page.page)
                 throw CliError(kExitRefused, page.message);
-            return TemplateCommand(args->casePath, args->outputPath, *page.page,
-                                   ReadBladeChoice(args->blade));
+            const BladeChoice blade = ReadBladeChoice(args->blade);
+            RefuseLimitsWithoutOptimum(args->buildable, blade);
+            return TemplateCommand(args->casePath, args->outputPath, *page.page, blade,
+                                   ReadOptimumOptions(args->buildable));
         };
     });
 }
@@ -318,9 +323,13 @@ void AddAnalyze(CLI::App& app, Runner& run)
         ->check(kNumberGiven);
     auto blade = std::make_shared<std::string>("design");
     command->add_option("--blade", *blade, kBladeHelp)->type_name("design|optimum");
-    command->callback([args, blade, &run] {
-        run = [args, blade] {
+    auto buildable = std::make_shared<BuildableArguments>();
+    AddBuildableOptions(*command, *buildable);
+    command->callback([args, blade, buildable, &run] {
+        run = [args, blade, buildable] {
             args->blade = ReadBladeChoice(*blade);
+            RefuseLimitsWithoutOptimum(*buildable, args->blade);
+            args->optimum = ReadOptimumOptions(*buildable);
             return AnalyzeCommand(*args);
         };
     });
@@ -331,6 +340,7 @@ void AddOptimum(CLI::App& app, Runner& run)
     struct Arguments {
         std::string casePath, outputPath;
         std::vector<std::string> polars;
+        BuildableArguments buildable;
     };
     auto args = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand(
@@ -350,8 +360,12 @@ void AddOptimum(CLI::App& app, Runner& run)
                         "each station then works at its best lift-to-drag point")
         ->type_name("FILE")
         ->allow_extra_args(false);
+    AddBuildableOptions(*command, args->buildable);
     command->callback([args, &run] {
-        run = [args] { return OptimumCommand(args->casePath, args->outputPath, args->polars); };
+        run = [args] {
+            return OptimumCommand(args->casePath, args->outputPath, args->polars,
+                                  ReadOptimumOptions(args->buildable));
+        };
     });
 }
 
@@ -412,6 +426,7 @@ void AddSolid(CLI::App& app, Runner& run)
                         "the STL's largest distance from the true surface, mm; 0.1 unless given")
         ->type_name("MM")
         ->check(kNumberGiven);
+    AddBuildableOptions(*command, args->buildable);
     command->callback([args, &run] { run = [args] { return SolidCommand(*args); }; });
 }
 

@@ -32,13 +32,13 @@
 #include <stdexcept>
 #include <vector>
 
-AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift,
-                                       std::span<const Polar> polars)
+OptimumBlade OptimumOf(const CTavrinDoc& document, const OptimumOptions& options)
 {
-    OptimumOptions options;
-    options.maxLiftCoefficient = maxLift;
-    options.polars = polars;
-    return DesignOptimumBlade(document.m_case, options).propeller;
+    try {
+        return DesignOptimumBlade(document.m_case, options);
+    } catch (const std::invalid_argument& error) {
+        throw CliError(kExitRefused, error.what());
+    }
 }
 
 void WarnAboutCase(const char* command, const CTavrinDoc& document)
@@ -80,19 +80,6 @@ void WriteFile(const std::string& path, std::string_view bytes)
     }
     if (splitLinks)
         NoteSplitHardLinks(path);
-}
-
-// The optimum blade of a document's case; a case without one is refused with
-// the reason.
-OptimumBlade OptimumOf(const CTavrinDoc& document, std::span<const Polar> polars = {})
-{
-    OptimumOptions options;
-    options.polars = polars;
-    try {
-        return DesignOptimumBlade(document.m_case, options);
-    } catch (const std::invalid_argument& error) {
-        throw CliError(kExitRefused, error.what());
-    }
 }
 
 [[noreturn]] void StandardOutputFailed(int error)
@@ -151,7 +138,8 @@ ExitStatus CsvCommand(const std::string& casePath)
 }
 
 ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
-                           const PageFormat& page, BladeChoice blade)
+                           const PageFormat& page, BladeChoice blade,
+                           const OptimumOptions& optimum)
 {
     BladeTemplateOptions options;
     options.page = page;
@@ -165,7 +153,7 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
     try {
         svg = DrawingToSvg(blade == BladeChoice::Optimum
                                ? BuildBladeTemplate(
-                                     OptimumWorkshopBlade(*document, OptimumOf(*document)), options)
+                                     OptimumWorkshopBlade(*document, OptimumOf(*document, optimum)), options)
                                : BuildBladeTemplate(*document, options));
     } catch (const CBladeTemplateError& error) {
         throw CliError(kExitFailure, "cannot draw the template: " + std::string(error.what()));
@@ -236,7 +224,8 @@ BladeChoice ReadBladeChoice(const std::string& text)
 }
 
 ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
-                          const std::vector<std::string>& polarPaths)
+                          const std::vector<std::string>& polarPaths,
+                          const OptimumOptions& optimum)
 {
     std::vector<Polar> polars;  // none: the case's own section
     try {
@@ -247,7 +236,9 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
     }
     const auto document = OpenCase(casePath);
     WarnAboutCase("optimum", *document);
-    const std::string csv = OptimumCsv(OptimumOf(*document, polars));
+    OptimumOptions options = optimum;
+    options.polars = polars;
+    const std::string csv = OptimumCsv(OptimumOf(*document, options));
     if (outputPath.empty())
         WriteStandardOutput(csv);
     else

@@ -12,8 +12,9 @@
 
 class CTavrinDoc;
 struct InputFieldInfo;
-class CTavrinDoc;
 struct AnalysedPropeller;
+struct OptimumBlade;
+struct OptimumOptions;
 
 // The tool's exit statuses.
 enum ExitStatus : int {
@@ -47,9 +48,11 @@ enum class BladeChoice { Design, Optimum };
 // The blade a --blade text names ("design" or "optimum"); CliError otherwise.
 BladeChoice ReadBladeChoice(const std::string& text);
 
-// The full-size blade template as SVG on pages of the given format.
+// The full-size blade template as SVG on pages of the given format; the
+// optimum blade is designed with the options.
 ExitStatus TemplateCommand(const std::string& casePath, const std::string& outputPath,
-                           const PageFormat& page, BladeChoice blade = BladeChoice::Design);
+                           const PageFormat& page, BladeChoice blade,
+                           const OptimumOptions& optimum);
 ExitStatus SweepCommand(const std::string& input, const std::string& from, const std::string& to,
                         const std::string& step, const std::string& casePath);
 
@@ -60,20 +63,20 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 // The same without the check of the figures: a case to change (new --from).
 std::unique_ptr<CTavrinDoc> OpenCaseToEdit(const std::string& casePath);
 
-// The optimum blade as the analysis takes it, its sections analysed with the
-// given lift limit (the design holds its lift coefficients at it too).
-// With polars, designed and analysed with them (OptimumOptions::polars).
-AnalysedPropeller OptimumWithLiftLimit(const CTavrinDoc& document, double maxLift,
-                                       std::span<const Polar> polars = {});
+// The optimum blade of a document's case with the options (the buildable
+// optimum's limits, the polars, the lift limit); CliError (status 2) with
+// the reason when the case has none.
+OptimumBlade OptimumOf(const CTavrinDoc& document, const OptimumOptions& options);
 
 // What is wrong with a case that could be computed, one line each on the
 // standard error; the command goes on and its exit status stays.
 void WarnAboutCase(const char* command, const CTavrinDoc& document);
 
-// The optimum blade of a case as CSV (OptimumCsv). Section polars are not
-// read yet: any polar path is refused.
+// The optimum blade of a case as CSV (OptimumCsv), designed with the options
+// and the polars of the files.
 ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
-                          const std::vector<std::string>& polarPaths);
+                          const std::vector<std::string>& polarPaths,
+                          const OptimumOptions& optimum);
 
 // The pitch trim of the designed blade as CSV (PitchTrimCsv), with its
 // sentence for the builder on the standard error stream.

@@ -68,15 +68,9 @@ BladeSectionShape ReadSection(const std::string& text)
 
 // The optimum blade of the case; a case without one is refused with the
 // reason, as the other commands refuse it.
-BladeDescription OptimumBladeOf(const CTavrinDoc& document)
+BladeDescription OptimumBladeOf(const CTavrinDoc& document, const OptimumOptions& options)
 {
-    OptimumBlade optimum;
-    try {
-        optimum = DesignOptimumBlade(document.m_case);
-    } catch (const std::invalid_argument& error) {
-        throw CliError(kExitRefused, error.what());
-    }
-    return BladeOfWorkshopStations(OptimumWorkshopBlade(document, optimum).stations,
+    return BladeOfWorkshopStations(OptimumWorkshopBlade(document, OptimumOf(document, options)).stations,
                                    document.m_case.m_diameter * 1000.0 / 2.0);
 }
 
@@ -89,6 +83,8 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
         RefuseOption("-o", arguments.outputPath,
                      "the file's extension picks the format: .stl or .step (.stp).");
     const BladeChoice choice = ReadBladeChoice(arguments.blade);
+    RefuseLimitsWithoutOptimum(arguments.buildable, choice);
+    const OptimumOptions optimum = ReadOptimumOptions(arguments.buildable);
     if (arguments.rotation != "right" && arguments.rotation != "left")
         RefuseOption("--rotation", arguments.rotation, "expected right or left.");
 
@@ -112,7 +108,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     const auto document = OpenCase(arguments.casePath);
     try {
         const CPropellerSolid solid =
-            BuildPropellerSolid(choice == BladeChoice::Optimum ? OptimumBladeOf(*document)
+            BuildPropellerSolid(choice == BladeChoice::Optimum ? OptimumBladeOf(*document, optimum)
                                                                : DesignedBlade(*document),
                                 document->m_case.m_numBlades, options);
         try {

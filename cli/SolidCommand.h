@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 
 #include <string>
@@ -16,6 +17,7 @@ struct SolidArguments {
     std::string shaft;          // mm
     std::string rotation = "right";
     std::string tolerance;      // mm, the STL's
+    BuildableArguments buildable;  // the optimum blade's limits
 };
 
 // Writes the solid model of the case's propeller to the output file.

@@ -8,6 +8,7 @@
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
 #include "propeller/StationSweep.h"
+#include "text/Refusal.h"
 
 #include <boost/math/tools/toms748_solve.hpp>
 #include <fmt/format.h>
@@ -42,6 +43,7 @@ struct StationConstants {
     double liftCoefficient;
     double dragLiftRatio;
     double angleOfAttack;    // rad from the reference line, at which the section gives that lift
+    double liftSlope;        // per rad, 2 pi / beta
     double tipExponent;      // B (R - r) / (2 r); Prandtl's exponent is this over sin(phi)
 };
 
@@ -214,6 +216,7 @@ Design DesignOf(const CPropellerCase& c, const OptimumOptions& options,
         s.liftCoefficient = std::min(slope * c.m_effectiveAoa, options.maxLiftCoefficient);
         s.dragLiftRatio = c.m_dragLiftRatio;
         s.angleOfAttack = c.m_zeroLiftAoa + s.liftCoefficient / slope;
+        s.liftSlope = slope;
         s.tipExponent = B * (d.tipRadius - r) / (r + r);
         d.stations.push_back(s);
     }
@@ -342,6 +345,13 @@ double DesignWithPolars(const CPropellerCase& c, Design& d, std::span<const Pola
 
 void CheckDesignable(const CPropellerCase& c, const OptimumOptions& options)
 {
+    if (options.limits) {
+        CheckBuildableLimits(*options.limits);
+        if (!options.polars.empty())
+            throw Refusal(
+                "The buildable optimum is designed with the case's section, not with section "
+                "polars: design it without the polars, or the optimum without the limits.");
+    }
     if (const auto why = WhyNotComputable(c))
         throw std::invalid_argument(*why);
     if (!(c.m_airspeed > 0.0) || !std::isfinite(c.m_airspeed))
@@ -382,6 +392,36 @@ void CheckDesignable(const CPropellerCase& c, const OptimumOptions& options)
 
 namespace {
 
+// A station's section within the buildable limits.
+struct LimitedSection {
+    double chord;            // m
+    double liftCoefficient;
+    double angleOfAttack;    // rad
+    BindingLimit limit;
+};
+
+// Widened to the least chord the limits allow at the same circulation: the
+// lift coefficient falls as the chord grows, and the section's angle of
+// attack with it along its lift slope.
+LimitedSection WithinLimits(const OptimumOptions& options, const Design& d, double r,
+                            double zeroLiftAoa, double slope, const LimitedSection& optimum)
+{
+    if (!options.limits)
+        return optimum;
+    const BuildableLimits& limits = *options.limits;
+    const double forThickness =
+        limits.minThickness / ThicknessRatioAt(limits, r, d.hubRadius, d.tipRadius);
+    const double least = std::max(limits.minChord, forThickness);
+    if (!(optimum.chord < least))
+        return optimum;
+    LimitedSection widened;
+    widened.limit = forThickness >= limits.minChord ? BindingLimit::thickness : BindingLimit::chord;
+    widened.chord = least;
+    widened.liftCoefficient = optimum.liftCoefficient * (optimum.chord / least);
+    widened.angleOfAttack = zeroLiftAoa + widened.liftCoefficient / slope;
+    return widened;
+}
+
 // The blade of a displacement velocity ratio: every station's chord and
 // blade angle, the analysis's sections, and the totals of the design's own
 // loads integrated by the analysis's rule.
@@ -400,20 +440,24 @@ OptimumBlade BladeAt(const CPropellerCase& c, const Design& d, const std::vector
         const WakeAt& w = shape.wake;
         const double r = s.radius;
         const double W = shape.speed;
+        const LimitedSection section =
+            WithinLimits(options, d, r, c.m_zeroLiftAoa, s.liftSlope,
+                         {shape.chord, s.liftCoefficient, s.angleOfAttack, BindingLimit::none});
         OptimumStation o;
         o.radius = r;
-        o.chord = shape.chord;
+        o.chord = section.chord;
         o.inflowAngle = std::atan2(w.sinPhi, w.cosPhi);
-        o.bladeAngle = o.inflowAngle + s.angleOfAttack;
+        o.bladeAngle = o.inflowAngle + section.angleOfAttack;
         o.pitch = std::tan(o.bladeAngle) * kTwoPi * r;
-        o.liftCoefficient = s.liftCoefficient;
+        o.liftCoefficient = section.liftCoefficient;
+        o.limit = section.limit;
         o.reynolds = W * o.chord * c.m_inverseKinematicViscosity;
         o.mach = s.mach;
         o.tipLossFactor = w.tipLoss;
         blade.stations.push_back(o);
         p.sections.push_back({r, o.chord, o.bladeAngle});
 
-        const double cl = s.liftCoefficient;
+        const double cl = section.liftCoefficient;
         const double cd = s.dragLiftRatio * cl;
         const double perSpan = 0.5 * c.m_density * W * W * B * o.chord;
         thrustPerSpan.push_back(perSpan * (cl * w.cosPhi - cd * w.sinPhi));
@@ -435,6 +479,15 @@ OptimumBlade BladeAt(const CPropellerCase& c, const Design& d, const std::vector
             // The tip's section is the last loaded station's.
             o.liftCoefficient = d.stations.back().liftCoefficient;
             attack = d.stations.back().angleOfAttack;
+        }
+        // The tip carries no circulation: widened, its section works at zero lift.
+        const LimitedSection section = WithinLimits(options, d, r, c.m_zeroLiftAoa, slope,
+                                                    {0.0, 0.0, attack, BindingLimit::none});
+        o.chord = section.chord;
+        o.limit = section.limit;
+        if (section.limit != BindingLimit::none) {
+            o.liftCoefficient = 0.0;
+            attack = section.angleOfAttack;
         }
         o.bladeAngle = o.inflowAngle + attack;
         o.pitch = std::tan(o.bladeAngle) * kTwoPi * r;

@@ -2,12 +2,16 @@
 
 #include "analysis/AnalysedPropeller.h"
 #include "bladefiles/Polar.h"
+#include "optimum/BuildableLimits.h"
 
 #include <optional>
 #include <span>
 #include <vector>
 
 class CPropellerCase;
+
+// Which of the buildable limits set a station's chord.
+enum class BindingLimit { none, chord, thickness };
 
 // One station of the optimum blade.
 struct OptimumStation {
@@ -20,6 +24,7 @@ struct OptimumStation {
     double mach = 0.0;              // of sqrt(V^2 + (omega r)^2), as the analysis takes it
     double inflowAngle = 0.0;       // rad, phi, induced flow included
     double tipLossFactor = 0.0;     // Prandtl's F at phi
+    BindingLimit limit = BindingLimit::none;  // of the buildable optimum, where one widened it
 };
 
 // The minimum-induced-loss blade of a case and what its design predicts.
@@ -41,6 +46,13 @@ struct OptimumOptions {
     // Section polars (ReadPolars) in place of the case's section: each
     // station then works at its best lift-to-drag point at its Reynolds number.
     std::span<const Polar> polars;
+    // The buildable optimum: where the optimum's chord is narrower than the
+    // limits allow, the station takes the least chord they allow and a lift
+    // coefficient lower in the same proportion, so that it carries the same
+    // circulation. The section's drag being its lift times the drag-to-lift
+    // ratio, its loads, and the blade's thrust and power, stay the
+    // minimum-loss design's. Not with polars.
+    std::optional<BuildableLimits> limits;
 };
 
 // The minimum-induced-loss blade (Betz) by the method of Adkins and Liebeck
@@ -65,10 +77,12 @@ struct OptimumOptions {
 // the Reynolds numbers are iterated with the design until they settle. The
 // blade is then analysed with those polars.
 //
-// Throws std::invalid_argument, with a sentence for the user, when the case
+// Throws std::invalid_argument (Refusal for the limits), with a sentence for
+// the user, when the case
 // cannot be computed, when the airspeed is not above 0, when the angle above
 // zero lift or the drag is not positive, when the hub is not inside the
-// blade, or when no blade of that diameter and blade count gives the drag as
-// thrust at that engine speed.
+// blade, when no blade of that diameter and blade count gives the drag as
+// thrust at that engine speed, or when the limits are refused
+// (CheckBuildableLimits) or given with polars.
 OptimumBlade DesignOptimumBlade(const CPropellerCase& propellerCase,
                                 const OptimumOptions& options = {});

@@ -196,3 +196,79 @@ TEST_F(CliTest, TrimWritesTheChangeAndSaysWhatToDo)
     EXPECT_THAT(outcome.err, StartsWith("Set every station 4.9 deg flatter to meet the drag at "
                                         "50 m/s and 400 rev/s: it then gives 4.06 N for "));
 }
+
+namespace {
+
+OptimumOptions Buildable(double thicknessMm, double chordMm, double hubRadiusMm)
+{
+    OptimumOptions options;
+    BuildableLimits limits;
+    limits.minThickness = thicknessMm / 1000.0;
+    limits.minChord = chordMm / 1000.0;
+    options.limits = limits;
+    options.hubRadius = hubRadiusMm / 1000.0;
+    return options;
+}
+
+}  // namespace
+
+// The limits read once give one blade: the optimum's CSV, the analysis and
+// the template are all of the blade the design makes with them, and the
+// limits not given are a 0.4 mm nozzle's.
+TEST_F(CliTest, TheSameLimitsGiveTheSameBuildableBladeInEveryCommand)
+{
+    const std::string path = WriteCase("three.tvr", ThreeBlades);
+    const auto document = Opened(path);
+    const std::vector<std::string> limits = {"--min-thickness", "1.5", "--min-chord", "9",
+                                             "--hub-radius", "12"};
+    const OptimumBlade blade = DesignOptimumBlade(document->m_case, Buildable(1.5, 9.0, 12.0));
+    EXPECT_NE(OptimumCsv(blade), OptimumCsv(DesignOptimumBlade(document->m_case)));
+
+    std::vector<std::string> optimum = {"optimum", path};
+    optimum.insert(optimum.end(), limits.begin(), limits.end());
+    const CliOutcome csv = Run(optimum);
+    EXPECT_EQ(csv.exitStatus, 0) << csv.err;
+    EXPECT_EQ(csv.out, OptimumCsv(blade));
+
+    std::vector<std::string> analyze = {"analyze", path, "--blade", "optimum", "--speed", "50"};
+    analyze.insert(analyze.end(), limits.begin(), limits.end());
+    const CliOutcome analysed = Run(analyze);
+    EXPECT_EQ(analysed.exitStatus, 0) << analysed.err;
+    EXPECT_EQ(analysed.out,
+              PerformanceCsv(SweepAirspeeds(blade.propeller, std::vector<double>{50.0},
+                                            document->m_case.m_engineSpeed)));
+
+    const std::string out = dir.File("buildable.svg");
+    std::vector<std::string> drawn = {"template", path, "--blade", "optimum", "-o", out};
+    drawn.insert(drawn.end(), limits.begin(), limits.end());
+    EXPECT_EQ(Run(drawn).exitStatus, 0);
+    EXPECT_EQ(WithoutTimeStamps(ReadText(out)),
+              WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(OptimumWorkshopBlade(*document, blade)))));
+
+    // Only the hub given: the other limits are printing's with a 0.4 mm nozzle.
+    EXPECT_EQ(Run({"optimum", path, "--hub-radius", "12"}).out,
+              OptimumCsv(DesignOptimumBlade(document->m_case, Buildable(0.8, 0.0, 12.0))));
+}
+
+TEST_F(CliTest, LimitsThatCannotBeReadOrDoNotShapeTheBladeAreRefused)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* says;
+    } rows[] = {
+        {{"optimum", "--min-thickness", "thin"}, "tavra-cli optimum: --min-thickness thin: Please enter a number."},
+        {{"optimum", "--min-chord", "300"}, "--min-chord 300: Please enter a number between 0 and 200."},
+        {{"optimum", "--min-thickness="}, "--min-thickness: Please enter a number."},
+        {{"optimum", "--hub-radius", "85"}, "A hub radius of 85 mm does not lie inside a blade of 170 mm diameter."},
+        {{"template", "--min-chord", "3"},
+         "--min-thickness, --min-chord and --hub-radius shape the optimum blade; give them with --blade optimum."},
+        {{"analyze", "--blade", "design", "--hub-radius", "8"}, "give them with --blade optimum."},
+        {{"solid", "-o", "p.stl", "--min-thickness", "1"}, "give them with --blade optimum."},
+    };
+    for (const auto& row : rows) {
+        const CliOutcome refused = Run(row.arguments);
+        EXPECT_EQ(refused.exitStatus, 2) << row.says;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_THAT(refused.err, HasSubstr(row.says));
+    }
+}

@@ -1,0 +1,76 @@
+#include "cli/BuildableOptions.h"
+
+#include "input/FieldText.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr double kMetresPerMm = 0.001;
+
+// An entry in mm by the input rules, in metres.
+double ReadLength(const char* option, const std::string& text, double maximumMm)
+{
+    const FieldResult<double> read = ReadDoubleField(text, {0.0, maximumMm});
+    if (!read)
+        throw CliError(kExitRefused, std::string(option) + " " + text + ": " + read.message);
+    return *read.value * kMetresPerMm;
+}
+
+// "--min-chord=" is refused as a usage error, never read as "not given".
+const CLI::Validator kNumberGiven(
+    [](const std::string& text) {
+        return text.empty() ? std::string("Please enter a number.") : std::string();
+    },
+    "");
+
+}  // namespace
+
+bool BuildableArguments::AnyGiven() const
+{
+    return !minThickness.empty() || !minChord.empty() || !hubRadius.empty();
+}
+
+void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments)
+{
+    command
+        .add_option("--min-thickness", arguments.minThickness,
+                    "the buildable optimum: the sections' least thickness; 0.8 (two walls of a "
+                    "0.4 mm nozzle) unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command
+        .add_option("--min-chord", arguments.minChord,
+                    "the buildable optimum: the least chord; 0 (the thickness sets it) unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command
+        .add_option("--hub-radius", arguments.hubRadius,
+                    "the optimum blade starts at this radius (a spinner's); 5 unless given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+}
+
+OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments)
+{
+    OptimumOptions options;
+    if (!arguments.AnyGiven())
+        return options;
+    BuildableLimits limits = PrintingLimits(kDefaultNozzleDiameter);
+    if (!arguments.minThickness.empty())
+        limits.minThickness =
+            ReadLength("--min-thickness", arguments.minThickness, kMaxLeastThicknessMm);
+    if (!arguments.minChord.empty())
+        limits.minChord = ReadLength("--min-chord", arguments.minChord, kMaxLeastChordMm);
+    if (!arguments.hubRadius.empty())
+        options.hubRadius = ReadLength("--hub-radius", arguments.hubRadius, kMaxHubRadiusMm);
+    options.limits = limits;
+    return options;
+}
+
+void RefuseLimitsWithoutOptimum(const BuildableArguments& arguments, BladeChoice blade)
+{
+    if (arguments.AnyGiven() && blade != BladeChoice::Optimum)
+        throw CliError(kExitRefused, "--min-thickness, --min-chord and --hub-radius shape the "
+                                     "optimum blade; give them with --blade optimum.");
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/CliCommands.h"
+#include "optimum/OptimumBlade.h"
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+// The options of the buildable optimum, as given: empty texts mean "not
+// given". Every command that takes the optimum blade reads them here, so
+// that the same options give the same blade everywhere.
+struct BuildableArguments {
+    std::string minThickness;  // mm
+    std::string minChord;      // mm
+    std::string hubRadius;     // mm
+
+    bool AnyGiven() const;
+};
+
+// Adds --min-thickness, --min-chord and --hub-radius to a command.
+void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments);
+
+// The optimum's options: without any of the options the minimum-induced-loss
+// blade as it stands; with any, the buildable optimum, the limits not given
+// those of printing with a 0.4 mm nozzle. CliError (status 2), naming the
+// option, for a value the entries refuse.
+OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments);
+
+// CliError (status 2) when the options are given for the report's blade,
+// which they do not shape.
+void RefuseLimitsWithoutOptimum(const BuildableArguments& arguments, BladeChoice blade);

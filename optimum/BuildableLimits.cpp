@@ -1,0 +1,52 @@
+#include "optimum/BuildableLimits.h"
+
+#include "text/Refusal.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+BuildableLimits PrintingLimits(double nozzleDiameter)
+{
+    BuildableLimits limits;
+    limits.minThickness = 2.0 * nozzleDiameter;
+    return limits;
+}
+
+BuildableLimits CarvingLimits()
+{
+    BuildableLimits limits;
+    limits.minThickness = 0.002;
+    return limits;
+}
+
+double ThicknessRatioAt(const BuildableLimits& limits, double r, double hubRadius,
+                        double tipRadius)
+{
+    const double w = std::clamp((r - hubRadius) / (tipRadius - hubRadius), 0.0, 1.0);
+    return limits.rootThicknessRatio + w * (limits.tipThicknessRatio - limits.rootThicknessRatio);
+}
+
+double LeastChordAt(const BuildableLimits& limits, double r, double hubRadius, double tipRadius)
+{
+    return std::max(limits.minChord,
+                    limits.minThickness / ThicknessRatioAt(limits, r, hubRadius, tipRadius));
+}
+
+void CheckBuildableLimits(const BuildableLimits& limits)
+{
+    const auto length = [](const char* what, double metres) {
+        if (!std::isfinite(metres) || metres < 0.0)
+            throw Refusal(fmt::format("A {} of {:g} mm cannot be built to; it must be 0 mm or more.",
+                                      what, metres * 1000.0));
+    };
+    length("least thickness", limits.minThickness);
+    length("least chord", limits.minChord);
+    for (const double ratio : {limits.rootThicknessRatio, limits.tipThicknessRatio})
+        if (!(ratio > 0.0 && ratio <= 0.5))
+            throw Refusal(fmt::format(
+                "A section {:g} % of its chord thick cannot be built to; it must be above 0 % "
+                "and at most 50 %.",
+                ratio * 100.0));
+}

@@ -1,0 +1,156 @@
+#include "optimum/OptimumBlade.h"
+
+#include "analysis/OperatingPoint.h"
+#include "analysis/PerformanceSweep.h"
+#include "propeller/PropellerCase.h"
+#include "tests/support/DialogCase.h"
+#include "tests/support/ExpectThrowMessage.h"
+#include "text/Refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+OptimumOptions WithLimits(const BuildableLimits& limits)
+{
+    OptimumOptions options;
+    options.limits = limits;
+    return options;
+}
+
+BuildableLimits Limits(double thicknessMm, double chordMm)
+{
+    BuildableLimits limits;
+    limits.minThickness = thicknessMm / 1000.0;
+    limits.minChord = chordMm / 1000.0;
+    return limits;
+}
+
+// W c Cl, twice the circulation: what a widened station must keep.
+double CirculationTerm(const OptimumStation& s, double inverseViscosity)
+{
+    const double W = s.reynolds / (s.chord * inverseViscosity);
+    return W * s.chord * s.liftCoefficient;
+}
+
+// The buildable blade against the unconstrained one of the same case: every
+// station as wide as the limits ask, the ones the limits do not touch
+// unchanged to the bit, the widened ones carrying the same circulation, and
+// the analysis giving the drag at the design point.
+void ExpectBuildable(const CPropellerCase& c, const BuildableLimits& limits,
+                     const std::string& label)
+{
+    SCOPED_TRACE(label);
+    const OptimumBlade free = DesignOptimumBlade(c);
+    const OptimumBlade built = DesignOptimumBlade(c, WithLimits(limits));
+    ASSERT_EQ(built.stations.size(), free.stations.size());
+    const double hub = built.propeller.hubRadius;
+    const double tip = c.m_diameter * 0.5;
+    for (std::size_t i = 0; i < built.stations.size(); ++i) {
+        SCOPED_TRACE("station " + std::to_string(i + 1));
+        const OptimumStation& b = built.stations[i];
+        const OptimumStation& f = free.stations[i];
+        const double ratio = ThicknessRatioAt(limits, b.radius, hub, tip);
+        EXPECT_GE(b.chord * ratio, limits.minThickness * (1.0 - 1e-12));
+        EXPECT_GE(b.chord, limits.minChord * (1.0 - 1e-12));
+        EXPECT_EQ(b.inflowAngle, f.inflowAngle);
+        if (b.limit == BindingLimit::none) {
+            EXPECT_EQ(b.chord, f.chord);
+            EXPECT_EQ(b.bladeAngle, f.bladeAngle);
+            continue;
+        }
+        EXPECT_GT(b.chord, f.chord);
+        EXPECT_LT(b.bladeAngle, f.bladeAngle);  // less lift at the wider chord
+        if (f.chord > 0.0)
+            EXPECT_NEAR(CirculationTerm(b, c.m_inverseKinematicViscosity),
+                        CirculationTerm(f, c.m_inverseKinematicViscosity),
+                        1e-12 * CirculationTerm(f, c.m_inverseKinematicViscosity));
+        else
+            EXPECT_EQ(b.liftCoefficient, 0.0);  // the tip carries none
+    }
+    const double drag = AircraftDrag(built.propeller, c.m_airspeed);
+    const PerformancePoint analysed = Analyze(built.propeller, c.m_airspeed, c.m_engineSpeed);
+    EXPECT_TRUE(analysed.AllConverged());
+    EXPECT_NEAR(analysed.thrust, drag, 0.005 * drag);
+    EXPECT_NEAR(built.thrust, free.thrust, 1e-9 * free.thrust);
+    EXPECT_NEAR(built.power, free.power, 1e-9 * free.power);
+}
+
+std::size_t CountBoundBy(const OptimumBlade& blade, BindingLimit limit)
+{
+    std::size_t count = 0;
+    for (const OptimumStation& s : blade.stations)
+        count += s.limit == limit ? 1 : 0;
+    return count;
+}
+
+TEST(BuildableOptimum, DefaultCasePrintedWithAFourTenthsNozzleIsEverywhereAtLeastTwoWallsThick)
+{
+    const CPropellerCase c;
+    const BuildableLimits printed = PrintingLimits(kDefaultNozzleDiameter);
+    EXPECT_EQ(printed.minThickness, 0.0008);
+    ExpectBuildable(c, printed, "default case, printed");
+    // The unconstrained blade is nowhere 0.8 mm thick: every station widens.
+    const OptimumBlade built = DesignOptimumBlade(c, WithLimits(printed));
+    EXPECT_EQ(CountBoundBy(built, BindingLimit::thickness), built.stations.size());
+}
+
+TEST(BuildableOptimum, EachLimitBindsWhereItIsTheWiderAndTheLoadingStays)
+{
+    struct Row {
+        const char* what;
+        DialogCase d;
+        double thicknessMm;
+        double chordMm;
+        BindingLimit expected;  // at the first station
+    };
+    const DialogCase standard{170.0, 5.0, 50.0, 400.0, 30.0, 2, 7.0, -5.0, 16.0, 1.0};
+    const std::vector<Row> rows = {
+        {"the least chord", standard, 0.0, 12.0, BindingLimit::chord},
+        {"the least thickness", standard, 2.0, 1.0, BindingLimit::thickness},
+        {"neither: the optimum is wide enough inboard", standard, 0.1, 1.0, BindingLimit::none},
+        {"carving a 3-blade 250 mm propeller", {250.0, 5.0, 30.0, 200.0, 60.0, 3, 6.0, -4.0, 15.0, 0.0},
+         2.0, 0.0, BindingLimit::thickness},
+        {"a 25-blade fan", {200.0, 2.0, 40.0, 300.0, 40.0, 25, 3.0, -10.0, 0.0, 0.2}, 0.8, 0.0,
+         BindingLimit::thickness},
+    };
+    for (const Row& row : rows) {
+        const CPropellerCase c = CaseOf(row.d);
+        const BuildableLimits limits = Limits(row.thicknessMm, row.chordMm);
+        ExpectBuildable(c, limits, row.what);
+        const OptimumBlade built = DesignOptimumBlade(c, WithLimits(limits));
+        EXPECT_EQ(built.stations.front().limit, row.expected) << row.what;
+        // The tip, without circulation, always takes the least the limits allow.
+        EXPECT_NE(built.stations.back().limit, BindingLimit::none) << row.what;
+    }
+}
+
+TEST(BuildableOptimum, RefusesLimitsThatCannotBeBuiltTo)
+{
+    const CPropellerCase c;
+    BuildableLimits negative = Limits(-1.0, 0.0);
+    EXPECT_THROW_MSG(DesignOptimumBlade(c, WithLimits(negative)), Refusal,
+                     "A least thickness of -1 mm cannot be built to; it must be 0 mm or more.");
+    BuildableLimits endless = Limits(0.0, 0.0);
+    endless.minChord = INFINITY;
+    EXPECT_THROW_MSG(DesignOptimumBlade(c, WithLimits(endless)), Refusal,
+                     "A least chord of inf mm cannot be built to; it must be 0 mm or more.");
+    BuildableLimits fat = Limits(0.8, 0.0);
+    fat.tipThicknessRatio = 0.6;
+    EXPECT_THROW_MSG(DesignOptimumBlade(c, WithLimits(fat)), Refusal,
+                     "A section 60 % of its chord thick cannot be built to; it must be above 0 % "
+                     "and at most 50 %.");
+
+    const std::vector<Polar> polars(1);
+    OptimumOptions withPolars = WithLimits(Limits(0.8, 0.0));
+    withPolars.polars = polars;
+    EXPECT_THROW_MSG(DesignOptimumBlade(c, withPolars), Refusal,
+                     "The buildable optimum is designed with the case's section, not with section "
+                     "polars: design it without the polars, or the optimum without the limits.");
+}
+
+}  // namespace
