@@ -22,9 +22,6 @@ std::string Millimetres(double metres)
 
 std::string Count(double count)
 {
-    if (std::isnan(count))
-        return "nan";  // whatever its sign bit
-
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, count);
     return std::string(buffer, result.ptr);
@@ -88,6 +85,9 @@ namespace {
 
 bool IsFigure(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestFigure; }
 
+// A NaN is "nan" whatever its sign bit, as every CSV writes it.
+std::string FigureText(double value) { return std::isnan(value) ? std::string("nan") : Count(value); }
+
 }  // namespace
 
 std::optional<std::string> NonFiniteFigure(const CPropellerCase& computedCase,
@@ -125,7 +125,7 @@ std::optional<std::string> NonFiniteFigure(const CPropellerCase& computedCase,
     };
     for (const auto& [name, value] : figures) {
         if (!IsFigure(value))
-            return std::string("the ") + name + " is " + Count(value);
+            return std::string("the ") + name + " is " + FigureText(value);
     }
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const CBladeStation& s = stations[i];
@@ -138,7 +138,7 @@ std::optional<std::string> NonFiniteFigure(const CPropellerCase& computedCase,
         for (const auto& [name, value] : fields) {
             if (!IsFigure(value))
                 return std::string("the ") + name + " of station " + std::to_string(i + 1) + " is " +
-                       Count(value);
+                       FigureText(value);
         }
     }
     return std::nullopt;
