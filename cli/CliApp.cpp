@@ -4,9 +4,12 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/OutputFileName.h"
+#include "cli/DriveCommand.h"
 #include "cli/SolidCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
+#include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -71,18 +74,6 @@ const CLI::Validator kFileName(
     },
     "");
 
-// A file to write, given after -o: also not one that looks like an option
-// ("-o -- x" would otherwise write a file named "--").
-const CLI::Validator kOutputFileName(
-    [](const std::string& text) {
-        if (text.empty())
-            return std::string("the file name is empty");
-        if (text.front() == '-')
-            return "the file name " + text + " starts with '-'; write ./" + text + " to mean a file of that name";
-        return std::string();
-    },
-    "");
-
 // Likewise a number: an empty one is refused, never read as "not given".
 const CLI::Validator kNumberGiven(
     [](const std::string& text) {
@@ -119,7 +110,7 @@ void AddReport(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE")
-        ->check(kOutputFileName);
+        ->check(OutputFileName());
     command->callback(
         [args, &run] { run = [args] { return ReportCommand(args->casePath, args->outputPath); }; });
 }
@@ -158,7 +149,7 @@ void AddTemplate(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE.svg")
-        ->check(kOutputFileName);
+        ->check(OutputFileName());
     command->add_option("--page", args->page, "paper size in mm, width x height")
         ->type_name("WIDTHxHEIGHT")
         ->capture_default_str();
@@ -354,7 +345,7 @@ void AddOptimum(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE.csv")
-        ->check(kOutputFileName);
+        ->check(OutputFileName());
     command->add_option("--polar", args->polars,
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "each station then works at its best lift-to-drag point")
@@ -393,7 +384,7 @@ void AddSolid(CLI::App& app, Runner& run)
     command->add_option("-o,--output", args->outputPath, "the file to write")
         ->required()
         ->type_name("FILE.stl|FILE.step")
-        ->check(kOutputFileName);
+        ->check(OutputFileName());
     command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
     command
         ->add_option("--section", args->section,
@@ -498,6 +489,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddOptimum(app, run);
     AddTrim(app, run);
     AddSolid(app, run);
+    AddDriveCommand(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;
@@ -526,7 +518,7 @@ int RunTavraCli(int argc, const char* const* argv)
         ReportError("tavra-cli " + command + ": ", error.what());
         return error.m_status;
     } catch (const std::exception& error) {
-        ReportError("tavra-cli " + command + ": ", error.what());
+        ReportError("tavra-cli " + command + ": ", ShownMessage(error));
         return kExitFailure;
     }
 }

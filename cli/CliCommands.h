@@ -86,6 +86,10 @@ ExitStatus TrimCommand(const std::string& casePath);
 // links), which keep the old content.
 void NoteSplitHardLinks(const std::string& path);
 
+// Writes bytes to path, replacing it atomically; CliError (status 1) naming
+// the file when that fails, and a note when the file had other names.
+void WriteFile(const std::string& path, std::string_view bytes);
+
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);
 void FlushStandardOutput();

@@ -115,7 +115,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
                 NoteSplitHardLinks(arguments.outputPath);
         } catch (const CSolidModelError&) {
             throw;
-        } catch (const std::exception& error) {
+        } catch (const Refusal& error) {
             throw CliError(kExitFailure,
                            "cannot write " + arguments.outputPath + ": " + error.what());
         }

@@ -180,6 +180,9 @@ TEST_F(CliTest, EmptyOrImpossibleFileNamesAreRefused)
         {{"solid", "-o", "-x.stl"}, 2,
          "tavra-cli: --output: the file name -x.stl starts with '-'; write ./-x.stl to mean a file of "
          "that name\nRun with --help for more information.\n"},
+        {{"drive", "-o", "-d.csv"}, 2,
+         "tavra-cli: --output: the file name -d.csv starts with '-'; write ./-d.csv to mean a file of "
+         "that name\nRun with --help for more information.\n"},
         {{"new", ""}, 2, "tavra-cli: OUT: the file name is empty\nRun with --help for more information.\n"},
         {{"new", "x.tvr", "--from", ""}, 2,
          "tavra-cli: --from: the file name is empty\nRun with --help for more information.\n"},
@@ -195,7 +198,7 @@ TEST_F(CliTest, EmptyOrImpossibleFileNamesAreRefused)
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, k.err);
     }
-    for (const char* written : {"x.tvr", "-r.txt", "--", "-y.csv", "-x.stl"})
+    for (const char* written : {"x.tvr", "-r.txt", "--", "-y.csv", "-x.stl", "-d.csv"})
         EXPECT_FALSE(std::filesystem::exists(dir.File(written))) << written;
 }
 
