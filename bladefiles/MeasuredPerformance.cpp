@@ -105,8 +105,8 @@ std::vector<TableRow<N>> SortedRows(std::vector<TableRow<N>> rows, const std::fi
 
 MeasuredRun ReadMeasuredRun(const std::filesystem::path& file)
 {
-    const double rpm = EngineSpeedFromName(file);
     const std::vector<TableRow<4>> read = ReadTable<4>(file, {"J", "CT", "CP", "eta"});
+    const double rpm = EngineSpeedFromName(file);
     for (const TableRow<4>& row : read) {
         if (row.values[0] < 0.0)
             throw BladeFileError(file, row.line, fmt::format("J {} is negative", row.values[0]));
