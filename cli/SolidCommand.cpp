@@ -8,6 +8,7 @@
 #include "solidplan/SolidEntries.h"
 #include "solidplan/SolidError.h"
 #include "solidplan/SolidKernel.h"
+#include "solidplan/SolidSize.h"
 #include "text/Refusal.h"
 
 #include <stdexcept>
@@ -113,6 +114,11 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
                                        ? OptimumBladeOf(*document, optimum)
                                        : DesignedBlade(*document),
                                    document->m_case.m_numBlades, options};
+        // Refused before the kernel starts: a model beyond the memory limit.
+        const std::optional<double> meshTolerance =
+            *format == SolidFileFormat::stl ? std::optional<double>(tolerance) : std::nullopt;
+        if (const std::optional<std::string> tooLarge = WhySolidTooLarge(order, meshTolerance))
+            throw CSolidModelError(*tooLarge);
         try {
             if (WritePropellerFile(order, *format, tolerance, arguments.outputPath))
                 NoteSplitHardLinks(arguments.outputPath);

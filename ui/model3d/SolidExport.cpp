@@ -5,6 +5,8 @@
 #include "optimum/OptimumBlade.h"
 #include "solidplan/BladeDescription.h"
 #include "solidplan/SolidKernel.h"
+#include "solidplan/SolidSize.h"
+#include "text/Refusal.h"
 #include "input/FieldText.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/model3d/SolidChoices.h"
@@ -33,6 +35,10 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
                             const PropellerOrder order{
                                 ChosenBlade(document, choice.optimumBlade),
                                 document.m_case.m_numBlades, choice.options};
+                            const std::optional<double> meshTolerance =
+                                stl ? std::optional<double>(choice.tolerance) : std::nullopt;
+                            if (const std::optional<std::string> tooLarge = WhySolidTooLarge(order, meshTolerance))
+                                throw Refusal(*tooLarge);  // before the kernel starts
                             return PropellerFileBytes(order, choice.format, choice.tolerance);
                         });
 }
