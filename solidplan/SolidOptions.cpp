@@ -13,8 +13,8 @@ ThicknessTaper ThicknessOf(const SolidOptions& options)
 {
     if (options.thickness)
         return *options.thickness;
-    if (const auto* naca = std::get_if<NacaFourDigit>(&options.section)) {
-        const double root = naca->thickness / 100.0;
+    if (!std::holds_alternative<SectionCoordinates>(options.section)) {
+        const double root = OwnThicknessRatio(options.section);
         return {root, root * 2.0 / 3.0};
     }
     return {};

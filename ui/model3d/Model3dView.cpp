@@ -1,5 +1,7 @@
 #include "ui/model3d/Model3dView.h"
 
+#include "ui/optimum/OptimumLimitsDlg.h"
+
 #include "document/TavrinDoc.h"
 #include "io/ProgramModule.h"
 #include "solidplan/SolidKernel.h"
@@ -42,12 +44,24 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     connect(m_optionsAction, &QAction::triggered, this, [this] { OpenOptions(); });
     auto* options = new QToolButton(this);
     options->setDefaultAction(m_optionsAction);
+    // The optimum blade's limits are the document's, shared with its
+    // optimum-blade window.
+    auto* limits = new QToolButton(this);
+    limits->setObjectName(QStringLiteral("model3dOptimumLimits"));
+    limits->setText(tr("Optimum Limits..."));
+    limits->setToolTip(tr("The least thickness, chord and safety factor of the buildable "
+                          "optimum blade, its material and hub radius"));
+    connect(limits, &QToolButton::clicked, this, [this] {
+        if (m_document != nullptr)
+            OpenOptimumLimits(*m_document, this);
+    });
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("model3dStatus"));
     m_status->setWordWrap(true);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 4);
     bar->addWidget(options, 0, Qt::AlignTop);
+    bar->addWidget(limits, 0, Qt::AlignTop);
     bar->addWidget(m_status, 1);
     layout->addLayout(bar);
     // Qt 3D needs OpenGL, which the offscreen platform has not.
@@ -140,7 +154,7 @@ void CModel3dView::StartBuild()
         problem = ShownMessage(error);
     }
     m_status->setText(tr("Making the model..."));
-    m_watcher.setFuture(QtConcurrent::run([blade, blades, problem, options = m_buildingChoice.options]() {
+    m_watcher.setFuture(QtConcurrent::run([blade, blades, problem, options = ChosenSolidOptions(*m_document, m_buildingChoice)]() {
         Built built{{}, problem};
         if (!blade)
             return built;
