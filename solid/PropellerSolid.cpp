@@ -223,9 +223,14 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
     const bool naca = std::holds_alternative<NacaFourDigit>(options.section);
     const double ownRatio = naca ? 0.0 : OutlineThickness(SectionOutline(options.section, 0.0));
     std::vector<LoftSection> sections;
+    const double from = options.taperFrom.value_or(start);
+    if (!(std::isfinite(from) && from >= 0.0 && from < blade.tipRadius))
+        Refuse("The thickness cannot taper from " + Mm(from) + ": it must be 0 mm or more and "
+               "inside the tip radius, " + Mm(blade.tipRadius) + ".");
+    const double inside = options.taperFrom ? -1.0 : 0.0;
     for (const BladeStationShape& s : stations) {
-        const double w = std::clamp((s.radius - start) / (blade.tipRadius - start), 0.0, 1.0);
-        double ratio = thickness.root + w * (thickness.tip - thickness.root);
+        const double w = std::clamp((s.radius - from) / (blade.tipRadius - from), inside, 1.0);
+        double ratio = std::min(thickness.root + w * (thickness.tip - thickness.root), 0.5);
         if (naca && s.chord * ratio < options.minThickness) {
             ratio = options.minThickness / s.chord;
             if (ratio > 0.5)
@@ -395,7 +400,10 @@ CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blad
         BRepAlgoAPI_Fuse fuse;
         fuse.SetArguments(arguments);
         fuse.SetTools(tools);
-        fuse.SetRunParallel(Standard_True);
+        // In one thread: the kernel's parallel fuse of a few blades spent
+        // twice the processor time, most of it waiting on its own locks,
+        // and finished no sooner.
+        fuse.SetRunParallel(Standard_False);
         fuse.Build();
         if (!fuse.IsDone())
             Refuse("The blades could not be joined to the hub." + std::string(kWhatToChange));

@@ -25,6 +25,11 @@ struct SolidOptions {
     // the section's XX at the hub to two thirds of it at the tip, so 12 % to
     // 8 % for NACA 4412.
     std::optional<ThicknessTaper> thickness;
+    // The radius (mm) at which the taper's root ratio holds, linear from there
+    // to the tip and thicker inside it (up to twice the taper's fall), as the
+    // buildable optimum judged its strength from its hub radius. Empty: from
+    // where the blade starts inside the hub.
+    std::optional<double> taperFrom;
     std::optional<double> hubDiameter;
     // Empty: as long as the blade reaches along the axis (BladeHub), so that
     // the propeller lies on either hub face.

@@ -262,9 +262,18 @@ TEST_F(CliTest, TheSameLimitsGiveTheSameBuildableBladeInEveryCommand)
     EXPECT_EQ(WithoutTimeStamps(ReadText(out)),
               WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(OptimumWorkshopBlade(*document, blade)))));
 
-    // Only the hub given: the other limits are printing's with a 0.4 mm nozzle in PLA.
+    // Only the hub given: the other limits are printing's with a 0.4 mm nozzle in PLA;
+    // the way of making gives the defaults of the others.
     EXPECT_EQ(Run({"optimum", path, "--hub-radius", "12"}).out,
               OptimumCsv(DesignOptimumBlade(document->m_case, Buildable(0.8, 0.0, 12.0))));
+    OptimumOptions carved;
+    carved.limits = CarvingLimits();
+    EXPECT_EQ(Run({"optimum", path, "--making", "carve"}).out,
+              OptimumCsv(DesignOptimumBlade(document->m_case, carved)));
+    OptimumOptions coarse;
+    coarse.limits = PrintingLimits(0.0006);
+    EXPECT_EQ(Run({"optimum", path, "--nozzle", "0.6"}).out,
+              OptimumCsv(DesignOptimumBlade(document->m_case, coarse)));
 }
 
 TEST_F(CliTest, LimitsThatCannotBeReadOrDoNotShapeTheBladeAreRefused)
@@ -278,8 +287,12 @@ TEST_F(CliTest, LimitsThatCannotBeReadOrDoNotShapeTheBladeAreRefused)
         {{"optimum", "--min-thickness="}, "--min-thickness: Please enter a number."},
         {{"optimum", "--hub-radius", "85"}, "A hub radius of 85 mm does not lie inside a blade of 170 mm diameter."},
         {{"template", "--min-chord", "3"},
-         "--min-thickness, --min-chord, --hub-radius, --material and --safety-factor shape the "
-         "optimum blade; give them with --blade optimum."},
+         "--min-thickness, --min-chord, --hub-radius, --material, --safety-factor, --making and "
+         "--nozzle shape the optimum blade; give them with --blade optimum."},
+        {{"optimum", "--making", "mould"}, "--making mould: the way of making is print or carve."},
+        {{"optimum", "--making", "carve", "--nozzle", "0.4"},
+         "--nozzle is printing's; it cannot be given with --making carve."},
+        {{"optimum", "--nozzle", "0.05"}, "--nozzle 0.05: Please enter a number between 0.1 and 2."},
         {{"optimum", "--safety-factor", "0.5"}, "--safety-factor 0.5: Please enter a number between 1 and 20."},
         {{"optimum", "--material", "cheese"}, "--material cheese: "},
         {{"optimum", "--safety-factor", "10"}, "tavra-cli optimum: In PLA no blade of 170 mm diameter keeps"},

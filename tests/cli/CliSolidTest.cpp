@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <filesystem>
 
@@ -142,6 +143,9 @@ TEST_F(SolidCli, NamesAFolderItCannotWriteIn)
 // the program in a folder of its own shows what a missing or broken one says.
 TEST_F(SolidCli, SaysWhichModuleIsMissingOrBroken)
 {
+    // The sanitized build's tests name the build's module folder in
+    // LD_LIBRARY_PATH, where the copy would find the module all the same.
+    ::unsetenv("LD_LIBRARY_PATH");
     const std::filesystem::path bin = dir.Path() / "bin";
     const std::filesystem::path modules = dir.Path() / "lib" / "tavra";
     std::filesystem::create_directories(bin);

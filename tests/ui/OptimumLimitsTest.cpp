@@ -77,6 +77,15 @@ private slots:
         QCOMPARE(dialog->MinThickness()->text(), QStringLiteral("0.8"));  // printing's
         QCOMPARE(dialog->Material()->currentText(), QStringLiteral("PLA"));
         dialog->Buildable()->setChecked(true);
+        // Carving's defaults, then back to printing's.
+        dialog->Making()->setCurrentIndex(1);
+        emit dialog->Making()->activated(1);
+        QCOMPARE(dialog->MinThickness()->text(), QStringLiteral("2"));
+        QCOMPARE(dialog->Material()->currentText(), QStringLiteral("beech"));
+        dialog->Making()->setCurrentIndex(0);
+        emit dialog->Making()->activated(0);
+        QCOMPARE(dialog->MinThickness()->text(), QStringLiteral("0.8"));
+        QCOMPARE(dialog->Material()->currentText(), QStringLiteral("PLA"));
         QVERIFY(dialog->MinThickness()->isEnabled());
         dialog->MinThickness()->setText(QStringLiteral("1"));
         dialog->Material()->setCurrentText(QStringLiteral("PETG"));

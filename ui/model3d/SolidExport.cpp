@@ -30,8 +30,10 @@ SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportCho
 {
     SolidOptions options = choice.options;
     const OptimumLimitsChoice& limits = OptimumLimitsOf(document);
-    if (choice.optimumBlade && limits.limits)
+    if (choice.optimumBlade && limits.limits) {
         options.minThickness = limits.limits->minThickness * 1000.0;
+        options.taperFrom = limits.hubRadius * 1000.0;
+    }
     return options;
 }
 

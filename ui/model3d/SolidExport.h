@@ -48,6 +48,6 @@ std::string SolidChoiceSummary(const SolidExportChoice& choice, double propeller
 BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade);
 
 // The solid's options of a choice for the document: the optimum blade's
-// sections at least the least thickness of its limits, as the buildable
-// optimum was widened for.
+// sections at least the least thickness of its limits and tapering from its
+// hub radius, as the buildable optimum was widened and judged for.
 SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportChoice& choice);
