@@ -1,6 +1,7 @@
 #include "bladefiles/TextFile.h"
 
 #include "bladefiles/BladeFileError.h"
+#include "text/ShownText.h"
 #include "text/StringTable.h"
 
 #include <fmt/format.h>
@@ -168,17 +169,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 double ParseNumber(std::string_view field, const std::filesystem::path& file, std::size_t line)
 {
     // Shown as read, but never a whole megabyte of junk nor a control byte.
-    const auto shown = [&] {
-        std::string text;
-        for (const char c : field.substr(0, 40)) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte < 0x7F)
-                text += c;
-            else
-                text += fmt::format("\\x{:02X}", byte);
-        }
-        return field.size() <= 40 ? text : text + "...";
-    };
+    const auto shown = [&] { return ShownText(field); };
     std::string_view digits = field;
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+')
         digits.remove_prefix(1);
