@@ -74,7 +74,7 @@ std::vector<Polar> PolarsOfSectionEntry(const std::string& entry, const char* co
 // chosen blade (the case's own air unless `airGiven`, then `air`), with the
 // polars in place of the design's section where given. A geometry file that
 // names its sections gets a note on the standard error. Throws what the
-// readers and the analysis throw (BladeFileError, std::invalid_argument).
+// readers and the analysis throw (BladeFileError, Refusal).
 AnalysedPropeller PropellerOf(const PropellerOptions& options, const CTavrinDoc* document,
                               const AnalysisAir& air, bool airGiven, double maxLift,
                               const char* command);

@@ -68,7 +68,10 @@ private slots:
         QVERIFY(view != nullptr);
         CTavrinDoc& document = *fixture.Frame().ActiveDocument();
         QCOMPARE(view->LimitsLabel()->text(),
-                 QStringLiteral("The minimum-induced-loss blade, without the limits of making it."));
+                 QStringLiteral("The minimum-induced-loss blade, without the limits of making it. "
+                                "The optimum blade is thinner than 0.8 mm between 10 and 80 mm from "
+                                "the axis, 0.12 mm at its thinnest (at 80 mm): too thin to make; the "
+                                "buildable optimum widens it to that thickness."));
 
         COptimumLimitsDlg* dialog = OpenLimits(view);
         QVERIFY(dialog != nullptr);
