@@ -26,15 +26,6 @@
 
 namespace {
 
-// The values of an option above its largest, refused with the option's text.
-void RefuseAbove(const std::optional<std::vector<double>>& values, std::string_view option,
-                 const std::string& text, double largest, std::string_view unit)
-{
-    if (values && std::any_of(values->begin(), values->end(), [&](double v) { return v > largest; }))
-        throw CliError(kExitRefused, std::string(option) + " " + text + ": must be at most " +
-                                         FormatDoubleField(largest) + " " + std::string(unit) + ".");
-}
-
 // An air option outside the input rules' range of its field.
 void RefuseOutside(const std::optional<double>& value, std::string_view option,
                    const std::string& text, InputField field)

@@ -2,6 +2,7 @@
 
 #include "analysis/PerformanceSweep.h"
 #include "bladefiles/BladeFileError.h"
+#include "cli/AnalyzeCommand.h"
 #include "cli/OutputFileName.h"
 #include "document/TavrinDoc.h"
 #include "drive/DriveDesign.h"
@@ -176,6 +177,7 @@ ExitStatus DriveCommand(const DriveArguments& a)
         Refuse("-o writes the optimum blade of --design; it goes with --design.");
     const auto throttles = ValuesOf("--throttle", a.throttles);
     const auto speeds = ValuesOf("--speed", a.speeds);
+    RefuseAbove(speeds, "--speed", a.speeds, kMaxAnalysisAirspeed, "m/s");
     const auto dragArea = NumberOf("--drag-area", a.dragArea);
     if (dragArea && !(*dragArea >= 0.0))
         Refuse("--drag-area " + a.dragArea + ": must be 0 cm2 or more.");
@@ -301,7 +303,7 @@ void AddDriveCommand(CLI::App& app, std::function<ExitStatus()>& run)
     option("--esc-max-current", args->escMaxCurrent, "A",
            "speed controller current rating (warns above it)");
     option("--throttle", args->throttles, "F:T:S", "throttles, above 0 and at most 1");
-    option("--speed", args->speeds, "F:T:S", "airspeeds, m/s, 0 or more");
+    option("--speed", args->speeds, "F:T:S", "airspeeds, m/s, 0 to 300");
     c->add_flag("--level", args->level, "one row per airspeed at the throttle of level flight");
     c->add_flag("--design", args->design,
                 "the engine speed, and its optimum blade, that make the drive most efficient");
