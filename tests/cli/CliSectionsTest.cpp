@@ -37,7 +37,10 @@ TEST_F(CliTest, PolarAndNamedSectionsRefuseWhatTheyCannotDo)
          "tavra-cli analyze: --sections bad.csv: bad.csv line 2: e64 was not found.\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1] + " " + c.arguments[2]);
+        std::string command;
+        for (const std::string& argument : c.arguments)
+            command.append(command.empty() ? "" : " ").append(argument);
+        SCOPED_TRACE(command);
         const CliOutcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.exitStatus, c.status);
         EXPECT_EQ(outcome.err, c.message);
