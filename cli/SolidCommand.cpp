@@ -2,7 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "input/FieldText.h"
-#include "sections/CoordinatesFile.h"
+#include "sections/SectionEntry.h"
 #include "solidplan/BladeDescription.h"
 #include "solidplan/OptimumBladeDescription.h"
 #include "solidplan/SolidEntries.h"
@@ -54,12 +54,10 @@ ThicknessTaper ReadThickness(const std::string& text)
 
 BladeSectionShape ReadSection(const std::string& text)
 {
-    if (const std::optional<NacaFourDigit> naca = ParseNacaName(text))
-        return *naca;
     if (const auto refused = WhySectionEntryRefused(text))
         RefuseOption("--section", text, *refused);
     try {
-        return ReadCoordinatesFile(text);
+        return ReadSectionEntry(text);
     } catch (const Refusal& error) {
         throw CliError(kExitFailure, "cannot read the section: " + std::string(error.what()));
     }
