@@ -34,10 +34,14 @@ TEST_F(CliTest, PolarAndNamedSectionsRefuseWhatTheyCannotDo)
          "tavra-cli analyze: --sections-from-geometry takes the sections a --geometry file "
          "names; give the file.\n"},
         {{"analyze", "--sections", "bad.csv"}, 1,
-         "tavra-cli analyze: --sections bad.csv: bad.csv line 2: e64 was not found.\n"},
+         "tavra-cli analyze: --sections bad.csv: bad.csv line 2: expected " + entries +
+             ", not \"e64\".\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1] + " " + c.arguments[2]);
+        std::string command;
+        for (const std::string& argument : c.arguments)
+            command.append(command.empty() ? "" : " ").append(argument);
+        SCOPED_TRACE(command);
         const CliOutcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.exitStatus, c.status);
         EXPECT_EQ(outcome.err, c.message);
