@@ -8,6 +8,7 @@
 #include "optimum/ThinSections.h"
 #include "cli/CaseJson.h"
 #include "cli/DesignSweep.h"
+#include "cli/PropellerOptions.h"
 #include "cli/JsonText.h"
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
@@ -59,7 +60,7 @@ void WarnAboutCase(const char* command, const CTavrinDoc& document)
         std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
 }
 
-std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
+std::unique_ptr<CTavrinDoc> OpenCaseToEdit(const std::string& casePath)
 {
     auto document = std::make_unique<CTavrinDoc>();
     if (casePath.empty())
@@ -72,6 +73,14 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
     return document;
 }
 
+std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
+{
+    auto document = OpenCaseToEdit(casePath);
+    if (const std::optional<std::string> why = WhyFiguresNotFinite(*document))
+        throw CliError(kExitFailure, "cannot use " + casePath + ": " + *why);
+    return document;
+}
+
 void WriteFile(const std::string& path, std::string_view bytes)
 {
     bool splitLinks = false;
@@ -81,8 +90,7 @@ void WriteFile(const std::string& path, std::string_view bytes)
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
     }
     if (splitLinks)
-        std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
-                     path.c_str());
+        NoteSplitHardLinks(path);
 }
 
 namespace {
@@ -94,6 +102,12 @@ namespace {
 }
 
 }  // namespace
+
+void NoteSplitHardLinks(const std::string& path)
+{
+    std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
+                 path.c_str());
+}
 
 void WriteStandardOutput(std::string_view bytes)
 {
@@ -167,7 +181,7 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
 ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
                       const CaseEntries& entries)
 {
-    const auto document = OpenCase(fromPath);
+    const auto document = OpenCaseToEdit(fromPath);
     const std::vector<std::string> refused = ApplyCaseEntries(*document, entries);
     if (!refused.empty()) {
         std::string message;
@@ -194,7 +208,8 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
     if (!range.range)
         throw CliError(kExitRefused, range.message);
 
-    const auto document = OpenCase(casePath);
+    // Each case of the sweep is checked on its own.
+    const auto document = OpenCaseToEdit(casePath);
     const SweepOutcome outcome = RunDesignSweep(
         document->m_case, *field, *range.range,
         [](std::string_view text) { WriteStandardOutput(text); },
@@ -223,9 +238,14 @@ BladeChoice ReadBladeChoice(const std::string& text)
 
 ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
                           const std::vector<std::string>& polarPaths,
-                          const OptimumOptions& optimum)
+                          const OptimumOptions& optimum, const std::string& section)
 {
+    if (!section.empty() && !polarPaths.empty())
+        throw CliError(kExitRefused, "--polar and --section each give the blade's section; give "
+                                     "one of them.");
     std::vector<Polar> polars;  // none: the case's own section
+    if (!section.empty())
+        polars = PolarsOfSectionEntry(section, "optimum");
     try {
         if (!polarPaths.empty())
             polars = ReadPolars(std::vector<std::filesystem::path>(polarPaths.begin(), polarPaths.end()));

@@ -10,6 +10,7 @@
 #include "sections/SectionEntry.h"
 #include "text/Refusal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -112,6 +113,13 @@ std::vector<SectionAtRadius> NamedSectionsOf(const PropellerOptions& o, const Bl
     return {};
 }
 
+void PrintSectionsUsed(const SectionsUsed& used, const char* command)
+{
+    std::fprintf(stderr, "tavra-cli %s: note: %s\n", command, used.note.c_str());
+    for (const std::string& warning : used.warnings)
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
 // Gives the propeller its named sections, saying which and from where.
 void UseSectionsOf(AnalysedPropeller& propeller, const std::vector<SectionAtRadius>& sections,
                    const char* command)
@@ -122,12 +130,26 @@ void UseSectionsOf(AnalysedPropeller& propeller, const std::vector<SectionAtRadi
     } catch (const Refusal& refusal) {
         throw CliError(kExitFailure, refusal.what());
     }
-    std::fprintf(stderr, "tavra-cli %s: note: %s\n", command, used.note.c_str());
-    for (const std::string& warning : used.warnings)
-        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+    PrintSectionsUsed(used, command);
 }
 
 }  // namespace
+
+std::vector<Polar> PolarsOfSectionEntry(const std::string& entry, const char* command)
+{
+    PropellerOptions named;
+    named.section = entry;
+    const SectionChoice section = NamedSectionsOf(named, nullptr).front().section;
+    SectionsUsed used;
+    std::vector<Polar> polars;
+    try {
+        polars = PolarsOfNamedSection(section, used);
+    } catch (const Refusal& refusal) {
+        throw CliError(kExitFailure, refusal.what());
+    }
+    PrintSectionsUsed(used, command);
+    return polars;
+}
 
 AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* document,
                               const AnalysisAir& air, bool airGiven, double maxLift,
@@ -169,4 +191,12 @@ AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* docum
     if (!sections.empty())
         UseSectionsOf(propeller, sections, command);
     return propeller;
+}
+
+void RefuseAbove(const std::optional<std::vector<double>>& values, std::string_view option,
+                 const std::string& text, double largest, std::string_view unit)
+{
+    if (values && std::any_of(values->begin(), values->end(), [&](double v) { return v > largest; }))
+        throw CliError(kExitRefused, std::string(option) + " " + text + ": must be at most " +
+                                         FormatDoubleField(largest) + " " + std::string(unit) + ".");
 }

@@ -46,6 +46,11 @@ std::optional<double> NumberOf(std::string_view option, const std::string& text)
 // A FROM:TO:STEP option's values, none when not given; CliError likewise.
 std::optional<std::vector<double>> ValuesOf(std::string_view option, const std::string& text);
 
+// CliError (status 2) naming the option when one of its values is above the
+// largest, in the unit given ("--speed 0:400:100: must be at most 300 m/s.").
+void RefuseAbove(const std::optional<std::vector<double>>& values, std::string_view option,
+                 const std::string& text, double largest, std::string_view unit);
+
 // CliError (status 2) for options that do not go together: --diameter,
 // --blades or --hub without --geometry, --geometry without its sections,
 // more than one of --polar, --section, --sections and
@@ -62,6 +67,13 @@ struct BladeOptions {
 BladeOptions ReadBladeOptions(const PropellerOptions& options);
 
 std::vector<Polar> ReadPolarFiles(const std::vector<std::string>& paths);
+
+// The polars of a --section entry, where one set of polars is taken (the
+// optimum blade's design): shipped, cached or computed, with a note on the
+// standard error saying which and a warning for each thin polar. CliError
+// with the reason: status 2 for an entry that is no section, 1 when the
+// polars cannot be had.
+std::vector<Polar> PolarsOfSectionEntry(const std::string& entry, const char* command);
 
 // The propeller of the options: a blade file's in `air`, or the document's
 // chosen blade (the case's own air unless `airGiven`, then `air`), with the

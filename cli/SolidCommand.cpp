@@ -2,12 +2,13 @@
 
 #include "document/TavrinDoc.h"
 #include "input/FieldText.h"
-#include "sections/CoordinatesFile.h"
+#include "sections/SectionEntry.h"
 #include "solidplan/BladeDescription.h"
 #include "solidplan/OptimumBladeDescription.h"
 #include "solidplan/SolidEntries.h"
 #include "solidplan/SolidError.h"
 #include "solidplan/SolidKernel.h"
+#include "solidplan/SolidSize.h"
 #include "text/Refusal.h"
 
 #include <stdexcept>
@@ -54,12 +55,10 @@ ThicknessTaper ReadThickness(const std::string& text)
 
 BladeSectionShape ReadSection(const std::string& text)
 {
-    if (const std::optional<NacaFourDigit> naca = ParseNacaName(text))
-        return *naca;
     if (const auto refused = WhySectionEntryRefused(text))
         RefuseOption("--section", text, *refused);
     try {
-        return ReadCoordinatesFile(text);
+        return ReadSectionEntry(text);
     } catch (const Refusal& error) {
         throw CliError(kExitFailure, "cannot read the section: " + std::string(error.what()));
     }
@@ -108,8 +107,14 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
                                        ? OptimumBladeDescription(*document, OptimumToWrite("solid", *document, optimum))
                                        : DesignedBlade(*document),
                                    document->m_case.m_numBlades, options};
+        // Refused before the kernel starts: a model beyond the memory limit.
+        const std::optional<double> meshTolerance =
+            *format == SolidFileFormat::stl ? std::optional<double>(tolerance) : std::nullopt;
+        if (const std::optional<std::string> tooLarge = WhySolidTooLarge(order, meshTolerance))
+            throw CSolidModelError(*tooLarge);
         try {
-            WritePropellerFile(order, *format, tolerance, arguments.outputPath);
+            if (WritePropellerFile(order, *format, tolerance, arguments.outputPath))
+                NoteSplitHardLinks(arguments.outputPath);
         } catch (const CSolidModelError&) {
             throw;
         } catch (const Refusal& error) {

@@ -1,5 +1,6 @@
 #include "solid/PropellerSolid.h"
 
+#include "numerics/Constants.h"
 #include "sections/SectionOutline.h"
 #include "solid/KernelMessages.h"
 #include "solidplan/SolidError.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,14 @@ void CPropellerSolid::Tessellate(double tolerance) const
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+// The degrees times pi over 180, rounded twice as the files made so far were
+// made: kRadiansPerDegree differs in the last bit for some angles, and the
+// kernel's mesh of the same solid then comes out with other triangles.
+double BladeAngleInRadians(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
 // How far the blade is lofted beyond the tip before the tip is trimmed to the
 // tip radius, mm: the trimmed tip is a face on the cylinder of that radius.
 constexpr double kTipOvershoot = 1.0;
@@ -113,6 +120,12 @@ double OutlineThickness(const std::vector<SectionPoint>& outline)
 std::string Mm(double value) { return fmt::format("{:.6g} mm", value); }
 
 [[noreturn]] void Refuse(const std::string& message) { throw CSolidModelError(message); }
+
+// What to change when the kernel cannot make a propeller the inputs allow:
+// sections close together along a twisted blade, and many blades crowding
+// the hub, are what it fails on.
+constexpr const char* kWhatToChange =
+    " Make it with a coarser station spacing (fewer stations), fewer blades or another section.";
 
 // The station's chord and blade angle at radius r: linear between stations,
 // the end stations' values beyond them.
@@ -252,7 +265,7 @@ HubSize BladeHub(const BladeDescription& blade, const SolidOptions& options)
     // blade angle about the stacking point, as SectionWire builds it.
     double reach = 0.0;
     for (const LoftSection& s : BladeLoftSections(blade, options)) {
-        const double angle = s.bladeAngle * kPi / 180.0;
+        const double angle = BladeAngleInRadians(s.bladeAngle);
         for (const SectionPoint& p : SectionOutline(options.section, s.thicknessRatio)) {
             const double along = (p.x - options.chordFractionAhead) * s.chord;
             const double across = p.y * s.chord;
@@ -285,7 +298,7 @@ std::vector<double> OutlineParameters(const std::vector<SectionPoint>& outline)
 TopoDS_Wire SectionWire(const LoftSection& station, const std::vector<SectionPoint>& outline,
                         const std::vector<double>& parameters, double fractionAhead)
 {
-    const double angle = station.bladeAngle * kPi / 180.0;
+    const double angle = BladeAngleInRadians(station.bladeAngle);
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);
     const int count = static_cast<int>(outline.size());
@@ -338,7 +351,7 @@ TopoDS_Shape OneBlade(const BladeDescription& blade, const HubSize& hub, const S
                                  options.chordFractionAhead));
     loft.Build();
     if (!loft.IsDone())
-        Refuse("The blade could not be lofted through its sections.");
+        Refuse("The blade could not be lofted through its sections." + std::string(kWhatToChange));
 
     // Trim to the tip radius: the cylinder is long enough for any section.
     double reach = hub.thickness;
@@ -388,7 +401,7 @@ CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blad
         for (unsigned k = 0; k < blades; ++k) {
             gp_Trsf turn;
             turn.SetRotation(gp_Ax1(gp_Pnt(0.0, 0.0, 0.0), gp_Dir(0.0, 0.0, 1.0)),
-                             2.0 * kPi * k / blades);
+                             kTwoPi * k / blades);
             tools.Append(BRepBuilderAPI_Transform(first, turn, Standard_True).Shape());
         }
         BRepAlgoAPI_Fuse fuse;
@@ -400,17 +413,19 @@ CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blad
         fuse.SetRunParallel(Standard_False);
         fuse.Build();
         if (!fuse.IsDone())
-            Refuse("The blades could not be joined to the hub.");
+            Refuse("The blades could not be joined to the hub." + std::string(kWhatToChange));
         const TopoDS_Shape propeller = fuse.Shape();
         const int solids = CountSolids(propeller);
         if (solids != 1)
             Refuse("The blades and the hub make " + std::to_string(solids) +
                    " separate solids, not one: the hub must reach the blades.");
         if (!BRepCheck_Analyzer(propeller).IsValid())
-            Refuse("The kernel made an invalid solid of this propeller.");
+            Refuse("The kernel made an invalid solid of this propeller." + std::string(kWhatToChange));
         return CPropellerSolid(propeller);
     } catch (const Standard_Failure& failure) {
-        Refuse(std::string("The geometry kernel could not make the propeller: ") +
-               failure.GetMessageString() + ".");
+        const std::string reason = failure.GetMessageString();
+        Refuse("The geometry kernel could not make the propeller" +
+               (reason.empty() ? std::string(" (it gave no reason).") : ": " + reason + ".") +
+               kWhatToChange);
     }
 }
