@@ -42,8 +42,8 @@ TEST_F(CliTest, PolarAndNamedSectionsRefuseWhatTheyCannotDo)
     for (const auto& c : cases) {
         std::string command;
         for (const std::string& argument : c.arguments)
-            command += argument + " ";
-        SCOPED_TRACE(command);  // every argument: a row may have only two
+            command.append(command.empty() ? "" : " ").append(argument);
+        SCOPED_TRACE(command);
         const CliOutcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.exitStatus, c.status);
         EXPECT_EQ(outcome.err, c.message);
