@@ -1,10 +1,10 @@
 // The solid model: a 3-blade 250 mm propeller, made, meshed at the default
 // tolerance and written as STL (the whole export), and each step alone.
 #include "document/TavrinDoc.h"
-#include "solid/BladeDescription.h"
+#include "solidplan/BladeDescription.h"
 #include "solid/PropellerSolid.h"
 #include "solid/SolidFiles.h"
-#include "solid/SolidMesh.h"
+#include "solidplan/SolidMesh.h"
 
 #include <benchmark/benchmark.h>
 

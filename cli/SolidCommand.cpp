@@ -4,11 +4,10 @@
 #include "export/OptimumExports.h"
 #include "input/FieldText.h"
 #include "sections/CoordinatesFile.h"
-#include "solid/BladeDescription.h"
-#include "solid/PropellerSolid.h"
-#include "solid/SolidEntries.h"
-#include "solid/SolidError.h"
-#include "solid/SolidFiles.h"
+#include "solidplan/BladeDescription.h"
+#include "solidplan/SolidEntries.h"
+#include "solidplan/SolidError.h"
+#include "solidplan/SolidKernel.h"
 #include "text/Refusal.h"
 
 #include <stdexcept>
@@ -107,12 +106,12 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
 
     const auto document = OpenCase(arguments.casePath);
     try {
-        const CPropellerSolid solid =
-            BuildPropellerSolid(choice == BladeChoice::Optimum ? OptimumBladeOf(*document, optimum)
-                                                               : DesignedBlade(*document),
-                                document->m_case.m_numBlades, options);
+        const PropellerOrder order{choice == BladeChoice::Optimum
+                                       ? OptimumBladeOf(*document, optimum)
+                                       : DesignedBlade(*document),
+                                   document->m_case.m_numBlades, options};
         try {
-            WriteSolidFile(solid, arguments.outputPath, *format, tolerance);
+            WritePropellerFile(order, *format, tolerance, arguments.outputPath);
         } catch (const CSolidModelError&) {
             throw;
         } catch (const std::exception& error) {

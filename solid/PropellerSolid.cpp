@@ -2,7 +2,7 @@
 
 #include "sections/SectionOutline.h"
 #include "solid/KernelMessages.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidError.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "solid/BladeDescription.h"
-#include "solid/SolidOptions.h"
+#include "solidplan/BladeDescription.h"
+#include "solidplan/SolidMesh.h"
+#include "solidplan/SolidOptions.h"
 
 #include <memory>
 #include <vector>
@@ -55,3 +56,6 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade,
 // a propeller or the kernel cannot make a valid single solid of it.
 CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blades,
                                     const SolidOptions& options);
+
+// Tessellates the solid within tolerance (mm) and returns the mesh.
+SolidMesh MeshOfSolid(const CPropellerSolid& solid, double tolerance);

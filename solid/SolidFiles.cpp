@@ -5,15 +5,14 @@
 #include "io/FileException.h"
 #include "solid/PropellerSolid.h"
 #include "solid/KernelMessages.h"
-#include "solid/SolidError.h"
-#include "solid/SolidMesh.h"
+#include "solidplan/SolidError.h"
+#include "solidplan/SolidMesh.h"
 
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <STEPControl_Writer.hxx>
 #include <TopoDS_Shape.hxx>
 
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -21,21 +20,6 @@
 #include <cstring>
 #include <unistd.h>
 #include <vector>
-
-std::optional<SolidFileFormat> SolidFileFormatFor(std::string_view path)
-{
-    const std::size_t dot = path.find_last_of("./");
-    if (dot == std::string_view::npos || path[dot] != '.')
-        return std::nullopt;
-    std::string extension;
-    for (char c : path.substr(dot + 1))
-        extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == "stl")
-        return SolidFileFormat::stl;
-    if (extension == "step" || extension == "stp")
-        return SolidFileFormat::step;
-    return std::nullopt;
-}
 
 namespace {
 

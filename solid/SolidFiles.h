@@ -1,20 +1,11 @@
 #pragma once
 
-#include <optional>
+#include "solidplan/SolidFileFormat.h"
+
 #include <string>
-#include <string_view>
 
 class CPropellerSolid;
 struct SolidMesh;
-
-enum class SolidFileFormat {
-    stl,   // binary STL of the tessellation (MeshOfSolid)
-    step,  // STEP AP214, the exact solid
-};
-
-// The format a file name's extension asks for: .stl, or .step / .stp (any
-// case); empty for any other.
-std::optional<SolidFileFormat> SolidFileFormatFor(std::string_view path);
 
 // Writes the solid to path atomically (the old file, if any, stays whole
 // until the new one is complete). tolerance (mm) is the STL's; STEP holds the

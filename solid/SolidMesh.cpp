@@ -1,4 +1,4 @@
-#include "solid/SolidMesh.h"
+#include "solidplan/SolidMesh.h"
 
 #include "solid/PropellerSolid.h"
 

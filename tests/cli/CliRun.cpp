@@ -81,6 +81,12 @@ void Drain(Pipe& out, Pipe& err, std::string& outText, std::string& errText)
 
 CliOutcome RunCli(const std::vector<std::string>& arguments, const CliRunOptions& options)
 {
+    return RunCliProgram(TAVRA_CLI_PATH, arguments, options);
+}
+
+CliOutcome RunCliProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const CliRunOptions& options)
+{
     std::unique_ptr<TempDir> scratch;
     std::filesystem::path folder = options.workingDirectory;
     if (folder.empty()) {
@@ -88,7 +94,7 @@ CliOutcome RunCli(const std::vector<std::string>& arguments, const CliRunOptions
         folder = scratch->Path();
     }
 
-    std::vector<std::string> argvText{TAVRA_CLI_PATH};
+    std::vector<std::string> argvText{program};
     argvText.insert(argvText.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argvText)
@@ -112,7 +118,7 @@ CliOutcome RunCli(const std::vector<std::string>& arguments, const CliRunOptions
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         errno = spawned;
-        Fail("posix_spawn " TAVRA_CLI_PATH);
+        Fail("posix_spawn tavra-cli");
     }
     out.CloseWrite();
     err.CloseWrite();

@@ -20,3 +20,7 @@ struct CliRunOptions {
 // Runs tavra-cli with the arguments (not through a shell), standard input
 // closed (from /dev/null).
 CliOutcome RunCli(const std::vector<std::string>& arguments, const CliRunOptions& options = {});
+
+// The same with another copy of the program.
+CliOutcome RunCliProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const CliRunOptions& options = {});

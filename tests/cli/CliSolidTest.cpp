@@ -108,4 +108,38 @@ TEST_F(SolidCli, NamesAFolderItCannotWriteIn)
     EXPECT_THAT(outcome.err, HasSubstr("tavra-cli solid: cannot write missing/prop.step: "));
 }
 
+// The kernel is a module beside the program's folder (lib/tavra); a copy of
+// the program in a folder of its own shows what a missing or broken one says.
+TEST_F(SolidCli, SaysWhichModuleIsMissingOrBroken)
+{
+    const std::filesystem::path bin = dir.Path() / "bin";
+    const std::filesystem::path modules = dir.Path() / "lib" / "tavra";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(modules);
+    std::filesystem::copy_file(TAVRA_CLI_PATH, bin / "tavra-cli");
+    const auto run = [&] {
+        return RunCliProgram((bin / "tavra-cli").string(), {"solid", "-o", "prop.stl"},
+                             CliRunOptions{dir.Path(), {}});
+    };
+    const std::string module = (modules / "tavra-solid.so").string();
+
+    const CliOutcome missing = run();
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_THAT(missing.err, testing::StartsWith("tavra-cli solid: cannot make the solid model: "
+                                                 "Tavra's module " + module + " is missing"));
+
+    WriteBytes(module, "not a module");
+    const CliOutcome broken = run();
+    EXPECT_EQ(broken.exitStatus, 1);
+    EXPECT_THAT(broken.err, testing::StartsWith("tavra-cli solid: cannot make the solid model: "
+                                                "Tavra's module " + module + " cannot be loaded: "));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("prop.stl")));
+
+    // The other commands never look for it.
+    const CliOutcome report =
+        RunCliProgram((bin / "tavra-cli").string(), {"report"}, CliRunOptions{dir.Path(), {}});
+    EXPECT_EQ(report.exitStatus, 0) << report.err;
+    EXPECT_EQ(report.out, Run({"report"}).out);
+}
+
 }  // namespace

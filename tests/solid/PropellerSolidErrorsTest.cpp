@@ -3,7 +3,7 @@
 // nothing behind.
 #include "io/FileException.h"
 #include "solid/PropellerSolid.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidError.h"
 #include "solid/SolidFiles.h"
 #include "tests/support/TempDir.h"
 

@@ -8,7 +8,7 @@
 // times slower, so that build runs the cases marked quick only.
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
-#include "solid/BladeDescription.h"
+#include "solidplan/BladeDescription.h"
 #include "sections/NacaSection.h"
 #include "solid/PropellerSolid.h"
 #include "sections/SectionOutline.h"

@@ -1,7 +1,7 @@
 #include "tests/solid/SolidProbe.h"
 
 #include "solid/PropellerSolid.h"
-#include "solid/SolidMesh.h"
+#include "solidplan/SolidMesh.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Section.hxx>

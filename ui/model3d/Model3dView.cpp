@@ -1,8 +1,8 @@
 #include "ui/model3d/Model3dView.h"
 
 #include "document/TavrinDoc.h"
-#include "solid/PropellerSolid.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidKernel.h"
+#include "solidplan/SolidError.h"
 #include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"
 #include "ui/model3d/SolidExportDlg.h"
@@ -167,7 +167,7 @@ void CModel3dView::StartBuild()
         if (!blade)
             return built;
         try {
-            built.mesh = MeshOfSolid(BuildPropellerSolid(*blade, blades, options), kViewTolerance);
+            built.mesh = PropellerMesh({*blade, blades, options}, kViewTolerance);
         } catch (const std::exception& error) {
             built.mesh = {};
             built.problem = error.what();

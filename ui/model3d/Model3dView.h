@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solid/SolidMesh.h"
+#include "solidplan/SolidMesh.h"
 #include "ui/model3d/SolidExport.h"
 #include "ui/shell/ChildView.h"
 

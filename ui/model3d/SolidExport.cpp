@@ -3,8 +3,8 @@
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "optimum/OptimumBlade.h"
-#include "solid/BladeDescription.h"
-#include "solid/PropellerSolid.h"
+#include "solidplan/BladeDescription.h"
+#include "solidplan/SolidKernel.h"
 #include "input/FieldText.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/model3d/SolidChoices.h"
@@ -31,12 +31,13 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
     return ExportToFile(parent, prompts, "Export 3-D Model",
                         stl ? "STL Files (*.stl)" : "STEP Files (*.step *.stp)",
                         ProposedExportName(document, stl ? ".stl" : ".step"), [&] {
-                            const CPropellerSolid solid =
-                                BuildPropellerSolid(ChosenBlade(document, choice.optimumBlade),
-                                                    document.m_case.m_numBlades, choice.options);
-                            return SolidFileBytes(solid, choice.format, choice.tolerance,
-                                                  std::filesystem::temp_directory_path().string(),
-                                                  "tavra-export.step");
+                            const PropellerOrder order{
+                                ChosenBlade(document, choice.optimumBlade),
+                                document.m_case.m_numBlades, choice.options};
+                            return PropellerFileBytes(
+                                order, choice.format, choice.tolerance,
+                                std::filesystem::temp_directory_path().string(),
+                                "tavra-export.step");
                         });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "solid/BladeDescription.h"
-#include "solid/SolidFiles.h"
-#include "solid/SolidOptions.h"
+#include "solidplan/BladeDescription.h"
+#include "solidplan/SolidFileFormat.h"
+#include "solidplan/SolidOptions.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "input/FieldText.h"
 #include "sections/CoordinatesFile.h"
 #include "sections/NacaSection.h"
-#include "solid/SolidEntries.h"
+#include "solidplan/SolidEntries.h"
 #include "text/Refusal.h"
 
 #include <QComboBox>

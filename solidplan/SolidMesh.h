@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-class CPropellerSolid;
-
 // The triangles of a solid's tessellation, the same the STL holds: three
 // floats (x, y, z in mm) a vertex, three vertex indices a triangle, counter-
 // clockwise seen from outside. Vertices are not shared between faces.
@@ -16,6 +14,3 @@ struct SolidMesh {
     std::size_t VertexCount() const { return positions.size() / 3; }
     std::size_t TriangleCount() const { return triangles.size() / 3; }
 };
-
-// Tessellates the solid within tolerance (mm) and returns the mesh.
-SolidMesh MeshOfSolid(const CPropellerSolid& solid, double tolerance);

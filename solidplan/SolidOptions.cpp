@@ -1,4 +1,4 @@
-#include "solid/SolidOptions.h"
+#include "solidplan/SolidOptions.h"
 
 HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter)
 {

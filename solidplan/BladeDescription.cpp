@@ -1,8 +1,8 @@
-#include "solid/BladeDescription.h"
+#include "solidplan/BladeDescription.h"
 
 #include "document/TavrinDoc.h"
 #include "report/WorkshopStations.h"
-#include "solid/SolidError.h"
+#include "solidplan/SolidError.h"
 
 BladeDescription BladeOfWorkshopStations(const std::vector<WorkshopStation>& stations,
                                          double tipRadius)

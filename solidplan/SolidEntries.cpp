@@ -1,4 +1,4 @@
-#include "solid/SolidEntries.h"
+#include "solidplan/SolidEntries.h"
 
 #include "input/EntryLength.h"
 #include "sections/NacaSection.h"

@@ -1,0 +1,51 @@
+#include "solidplan/SolidKernel.h"
+
+#include "io/ProgramModule.h"
+#include "solidplan/SolidError.h"
+#include "solidplan/SolidModuleTable.h"
+
+namespace {
+
+const SolidModuleTable& LoadTable()
+{
+    try {
+        using Entry = const SolidModuleTable* (*)();
+        const auto entry =
+            reinterpret_cast<Entry>(LoadProgramModule(kSolidModuleFile, kSolidModuleEntry));
+        const SolidModuleTable* table = entry();
+        if (!table || !IsThisBuildsTable(*table))
+            throw CProgramModuleError("Tavra's module " + ProgramModulePath(kSolidModuleFile) +
+                                      " is not the one this program was built with.");
+        return *table;
+    } catch (const CProgramModuleError& error) {
+        throw CSolidModelError(error.what());
+    }
+}
+
+// Loaded once, on first use, by whichever thread comes first; a failed load
+// is tried again by the next call.
+const SolidModuleTable& Kernel()
+{
+    static const SolidModuleTable& table = LoadTable();
+    return table;
+}
+
+}  // namespace
+
+void WritePropellerFile(const PropellerOrder& order, SolidFileFormat format, double tolerance,
+                        const std::string& path)
+{
+    Kernel().writeFile(order, format, tolerance, path);
+}
+
+std::string PropellerFileBytes(const PropellerOrder& order, SolidFileFormat format,
+                               double tolerance, const std::string& scratchFolder,
+                               const std::string& name)
+{
+    return Kernel().fileBytes(order, format, tolerance, scratchFolder, name);
+}
+
+SolidMesh PropellerMesh(const PropellerOrder& order, double tolerance)
+{
+    return Kernel().mesh(order, tolerance);
+}
