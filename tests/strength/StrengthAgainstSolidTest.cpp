@@ -4,7 +4,7 @@
 // centroid of the same part cut from the solid.
 #include "document/TavrinDoc.h"
 #include "sections/SectionOutline.h"
-#include "solid/BladeDescription.h"
+#include "solidplan/BladeDescription.h"
 #include "solid/PropellerSolid.h"
 #include "strength/BladeStrength.h"
 
