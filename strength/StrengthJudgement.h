@@ -1,7 +1,10 @@
 #pragma once
 
 #include "analysis/AnalysedPropeller.h"
+#include "analysis/OperatingPoint.h"
 #include "strength/BladeStrength.h"
+
+#include <cstddef>
 
 // The least safety factor a builder should accept unless told otherwise.
 inline constexpr double kDefaultSafetyFactor = 2.0;
@@ -9,24 +12,30 @@ inline constexpr double kDefaultSafetyFactor = 2.0;
 // Where a blade's strength was judged.
 enum class JudgedPoint {
     DesignPoint,  // the design airspeed and engine speed
-    AtRest,       // no airspeed, the design engine speed: usually the worst
+    AtRest,       // no airspeed, the design engine speed: usually the worse
     Given,        // an airspeed and engine speed the user gave
 };
 
-// A blade's strength at the point it was judged at.
+// A blade's strength at the two points every blade that leaves Tavra is
+// judged at: at rest at the design engine speed (the sections stalled, the
+// thrust large) and at the design point.
 struct JudgedStrength {
-    BladeStrength strength;
-    JudgedPoint point = JudgedPoint::DesignPoint;
+    BladeStrength atRest;
+    BladeStrength designPoint;
+
+    // The point with the smaller least safety factor (at rest where equal),
+    // and which one it is.
+    const BladeStrength& Worse() const;
+    JudgedPoint WorsePoint() const;
+    // The smaller of the two points' safety factors at a station.
+    double SafetyFactorAt(std::size_t station) const;
 };
 
-// The blade judged at the design point and at rest at the design engine
-// speed, as the analysis of the propeller gives their loads: the one of the
-// smaller least safety factor (at rest where they are equal). Throws as
-// Analyze and StrengthAt do.
+// Analyses the propeller at both points and judges the blade in the
+// material. Throws as Analyze and StrengthAt do.
 JudgedStrength JudgeStrength(const StrengthBlade& blade, const AnalysedPropeller& propeller,
                              const Material& material);
 
-// The blade at the given airspeed (m/s) and engine speed (rev/s). Throws as
-// Analyze and StrengthAt do.
-JudgedStrength StrengthAtPoint(const StrengthBlade& blade, const AnalysedPropeller& propeller,
-                               double airspeed, double engineSpeed, const Material& material);
+// The same with the design point's analysis given, for a caller that has it.
+JudgedStrength JudgeStrength(const StrengthBlade& blade, const AnalysedPropeller& propeller,
+                             const Material& material, const PerformancePoint& designPoint);

@@ -35,10 +35,9 @@ std::string BreakingPlace(const BladeStrength& s)
                        AirspeedText(s.airspeed * s.breakingEngineSpeed / s.engineSpeed));
 }
 
-std::string PointText(const JudgedStrength& judged)
+std::string PointText(const BladeStrength& s, JudgedPoint point)
 {
-    const BladeStrength& s = judged.strength;
-    switch (judged.point) {
+    switch (point) {
     case JudgedPoint::AtRest:
         return fmt::format("at rest at {} rev/min (weaker than at the design point)",
                            RevPerMinText(s.engineSpeed));
@@ -73,20 +72,29 @@ std::string RevPerMinText(double engineSpeed, bool near)
 
 std::string StrengthSummary(const JudgedStrength& judged, const std::string& material)
 {
-    const BladeStrength& s = judged.strength;
-    if (std::isinf(s.leastSafetyFactor))
-        return fmt::format("In {} this blade carries no stress {}.", material, PointText(judged));
-    return fmt::format("In {} this blade is judged {}: its least safety factor is {}, at {} from "
-                       "the axis, and it breaks near {} rev/min {}.",
-                       material, PointText(judged), FactorText(s.leastSafetyFactor),
-                       RadiusText(s.leastSafetyRadius), RevPerMinText(s.breakingEngineSpeed, true),
-                       BreakingPlace(s));
+    return StrengthSummary(judged.Worse(), judged.WorsePoint(), material);
 }
 
 std::optional<std::string> StrengthWarning(const JudgedStrength& judged, const std::string& material,
                                            double margin)
 {
-    const BladeStrength& s = judged.strength;
+    return StrengthWarning(judged.Worse(), material, margin);
+}
+
+std::string StrengthSummary(const BladeStrength& s, JudgedPoint point, const std::string& material)
+{
+    if (std::isinf(s.leastSafetyFactor))
+        return fmt::format("In {} this blade carries no stress {}.", material, PointText(s, point));
+    return fmt::format("In {} this blade is judged {}: its least safety factor is {}, at {} from "
+                       "the axis, and it breaks near {} rev/min {}.",
+                       material, PointText(s, point), FactorText(s.leastSafetyFactor),
+                       RadiusText(s.leastSafetyRadius), RevPerMinText(s.breakingEngineSpeed, true),
+                       BreakingPlace(s));
+}
+
+std::optional<std::string> StrengthWarning(const BladeStrength& s, const std::string& material,
+                                           double margin)
+{
     if (!(s.leastSafetyFactor < margin))
         return std::nullopt;
     const std::string at =
