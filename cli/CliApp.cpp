@@ -5,6 +5,7 @@
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
 #include "cli/SolidCommand.h"
+#include "cli/StrengthCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
 
@@ -498,6 +499,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddOptimum(app, run);
     AddTrim(app, run);
     AddSolid(app, run);
+    AddStrengthCommands(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;

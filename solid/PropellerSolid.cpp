@@ -160,9 +160,7 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
             Refuse("A thickness ratio must be above 0 and at most 0.5 (50 %), not " +
                    fmt::format("{:.6g}", ratio) + ".");
 
-    // The blade starts inside the hub, a little inside its rim (deep enough
-    // to join it, not so deep that wide root chords fill the hub).
-    const double start = 0.5 * hub.diameter - 0.15 * (hub.diameter - hub.shaft);
+    const double start = BladeLoftStart(hub);
     std::vector<BladeStationShape> stations{StationAt(blade.stations, start)};
     for (const BladeStationShape& s : blade.stations)
         if (s.radius >= start + kMinSectionGap)
@@ -184,11 +182,9 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
         s.chord = std::max(s.chord, kMinChordShare * widest);
 
     std::vector<LoftSection> sections;
-    for (const BladeStationShape& s : stations) {
-        const double w = std::clamp((s.radius - start) / (blade.tipRadius - start), 0.0, 1.0);
-        sections.push_back(
-            {s.radius, s.chord, s.bladeAngle, thickness.root + w * (thickness.tip - thickness.root)});
-    }
+    for (const BladeStationShape& s : stations)
+        sections.push_back({s.radius, s.chord, s.bladeAngle,
+                            LoftThicknessRatio(thickness, start, blade.tipRadius, s.radius)});
     return sections;
 }
 

@@ -1,5 +1,7 @@
 #include "solidplan/SolidOptions.h"
 
+#include <algorithm>
+
 HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter)
 {
     HubSize hub;
@@ -18,4 +20,16 @@ ThicknessTaper ThicknessOf(const SolidOptions& options)
         return {root, root * 2.0 / 3.0};
     }
     return {};
+}
+
+double BladeLoftStart(const HubSize& hub)
+{
+    return 0.5 * hub.diameter - 0.15 * (hub.diameter - hub.shaft);
+}
+
+double LoftThicknessRatio(const ThicknessTaper& taper, double start, double tipRadius,
+                          double radius)
+{
+    const double w = std::clamp((radius - start) / (tipRadius - start), 0.0, 1.0);
+    return taper.root + w * (taper.tip - taper.root);
 }

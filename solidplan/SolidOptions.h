@@ -49,3 +49,13 @@ HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter);
 
 // The thickness ratios of the options' sections.
 ThicknessTaper ThicknessOf(const SolidOptions& options);
+
+// Where the blade's loft starts (mm from the axis): a little inside the hub's
+// rim, deep enough to join it, not so deep that wide root chords fill the hub.
+double BladeLoftStart(const HubSize& hub);
+
+// The thickness ratio of the sections at a radius (mm) of a blade lofted
+// from `start` to the tip radius (mm): the taper's root value at the start,
+// its tip value at the tip, linear between, the ends' beyond.
+double LoftThicknessRatio(const ThicknessTaper& taper, double start, double tipRadius,
+                          double radius);

@@ -1,0 +1,32 @@
+#include "export/BladeToJudge.h"
+
+#include "document/TavrinDoc.h"
+#include "sections/SectionOutline.h"
+#include "strength/StrengthBladeOf.h"
+
+#include <utility>
+
+namespace {
+constexpr double kMmPerMetre = 1000.0;
+}  // namespace
+
+BladeToJudge BladeToJudgeOf(AnalysedPropeller propeller, const SolidOptions& options)
+{
+    const double diameter = propeller.diameter * kMmPerMetre;
+    const HubSize hub = HubSizeFor(options, diameter);
+    const double start = BladeLoftStart(hub);
+    const ThicknessTaper taper = ThicknessOf(options);
+    const double tip = diameter / 2.0;
+    StrengthBlade blade = StrengthBladeOf(propeller, hub.diameter / 2.0 / kMmPerMetre, [&](double r) {
+        return SectionOutline(options.section,
+                              LoftThicknessRatio(taper, start, tip, r * kMmPerMetre));
+    });
+    return {std::move(propeller), std::move(blade)};
+}
+
+BladeToJudge DesignedBladeToJudge(const CTavrinDoc& document, const SolidOptions& options)
+{
+    return BladeToJudgeOf(
+        AnalysedDesign(document.m_case, document.m_stations, document.m_case.m_numStations),
+        options);
+}

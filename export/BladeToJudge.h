@@ -1,0 +1,24 @@
+#pragma once
+
+#include "analysis/AnalysedPropeller.h"
+#include "solidplan/SolidOptions.h"
+#include "strength/BladeStrength.h"
+
+class CTavrinDoc;
+
+// A blade to make as its strength judges it: the analysed propeller, whose
+// loads it carries, and the blade from the hub's rim (where it leaves the
+// solid's hub) to the tip, each station with the section the solid model
+// lofts there (the options' section at the loft's thickness ratio).
+struct BladeToJudge {
+    AnalysedPropeller propeller;
+    StrengthBlade blade;
+};
+
+// Any analysed blade (the report's, the optimum's) with the solid's options.
+// Throws Refusal when the hub's rim is not inside the blade.
+BladeToJudge BladeToJudgeOf(AnalysedPropeller propeller, const SolidOptions& options = {});
+
+// The document's designed blade as of its last Recompute. Throws as
+// AnalysedDesign and BladeToJudgeOf do.
+BladeToJudge DesignedBladeToJudge(const CTavrinDoc& document, const SolidOptions& options = {});
