@@ -3,6 +3,7 @@
 #include "numerics/Constants.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ bool IsFinitePositive(double value)
 void CheckMaxLift(double maxLiftCoefficient)
 {
     if (!IsFinitePositive(maxLiftCoefficient))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "The largest lift coefficient of {} cannot be used; it must be a finite number "
             "above 0.",
             maxLiftCoefficient));
@@ -40,9 +41,9 @@ AnalysedPropeller AnalysedDesign(const CPropellerCase& c, const StationTable& st
                                  std::size_t count, double maxLiftCoefficient)
 {
     if (const auto why = WhyNotComputable(c))
-        throw std::invalid_argument(*why);
+        throw Refusal(*why);
     if (count != c.m_numStations)
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "The design has {} blade stations, not {}; sweep the stations after computing the "
             "case.",
             c.m_numStations, count));
@@ -71,7 +72,7 @@ AnalysedPropeller AnalysedDesign(const CPropellerCase& c, const StationTable& st
 AnalysedPropeller AnalysedDesign(const CPropellerCase& c, double maxLiftCoefficient)
 {
     if (const auto why = WhyNotComputable(c))
-        throw std::invalid_argument(*why);
+        throw Refusal(*why);
     StationTable stations;
     const std::size_t count = SweepStations(c, stations);
     return AnalysedDesign(c, stations, count, maxLiftCoefficient);
@@ -80,12 +81,12 @@ AnalysedPropeller AnalysedDesign(const CPropellerCase& c, double maxLiftCoeffici
 void CheckAnalysable(const AnalysedPropeller& p)
 {
     if (p.sections.empty())
-        throw std::invalid_argument("The blade has no sections to analyse.");
+        throw Refusal("The blade has no sections to analyse.");
     if (p.numBlades == 0)
-        throw std::invalid_argument("A propeller without blades cannot be analysed.");
+        throw Refusal("A propeller without blades cannot be analysed.");
     if (!IsFinitePositive(p.diameter) || !std::isfinite(p.hubRadius) || p.hubRadius < 0.0 ||
         !(p.hubRadius < p.diameter * 0.5))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A blade from a radius of {} m to a diameter of {} m cannot be analysed.", p.hubRadius,
             p.diameter));
     const double tipRadius = p.diameter * 0.5;
@@ -96,33 +97,33 @@ void CheckAnalysable(const AnalysedPropeller& p)
         const bool atHub = p.hubLoss && i == 0 && s.radius == p.hubRadius;
         if (!std::isfinite(s.radius) || !(s.radius > p.hubRadius || atHub) ||
             s.radius > tipRadius || s.radius < previous)
-            throw std::invalid_argument(fmt::format(
+            throw Refusal(fmt::format(
                 "Blade section {} lies at a radius of {} m, outside the blade or inboard of the "
                 "section before it.",
                 i + 1, s.radius));
         if (!IsFinitePositive(s.chord) || !std::isfinite(s.bladeAngle))
-            throw std::invalid_argument(fmt::format(
+            throw Refusal(fmt::format(
                 "Blade section {} has a chord of {} m and a blade angle of {} rad; both must be "
                 "finite and the chord above 0.",
                 i + 1, s.chord, s.bladeAngle));
         previous = s.radius;
     }
     if (!IsFinitePositive(p.density) || !IsFinitePositive(p.speedOfSound))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "Air of density {} kg/m^3 with a speed of sound of {} m/s cannot be analysed.",
             p.density, p.speedOfSound));
     if (!std::isfinite(p.section.dragLiftRatio) || p.section.dragLiftRatio < 0.0 ||
         !std::isfinite(p.section.zeroLiftAoa))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A section with a drag-to-lift ratio of {} and a zero-lift angle of {} rad cannot be "
             "analysed.",
             p.section.dragLiftRatio, p.section.zeroLiftAoa));
     CheckMaxLift(p.section.maxLiftCoefficient);
     if (p.polars && !IsFinitePositive(p.kinematicViscosity))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "Air of kinematic viscosity {} m^2/s cannot be analysed with polars.",
             p.kinematicViscosity));
     if (!std::isfinite(p.dragArea) || p.dragArea < 0.0)
-        throw std::invalid_argument(
+        throw Refusal(
             fmt::format("An aircraft drag area of {} m^2 cannot be analysed.", p.dragArea));
 }

@@ -55,7 +55,7 @@ struct AnalysedPropeller {
 // then 180 degrees less, with a negative pitch) is analysed at the angle the
 // design meant, so the section keeps its designed angle of attack.
 //
-// Throws std::invalid_argument, with a sentence for the user, when the case
+// Throws Refusal, with a sentence for the user, when the case
 // cannot be computed (WhyNotComputable), when `count` is not the case's
 // station count, or when the lift limit is not a finite number above 0.
 AnalysedPropeller AnalysedDesign(const CPropellerCase& propellerCase, const StationTable& stations,
@@ -66,7 +66,7 @@ AnalysedPropeller AnalysedDesign(const CPropellerCase& propellerCase, const Stat
 AnalysedPropeller AnalysedDesign(const CPropellerCase& propellerCase,
                                  double maxLiftCoefficient = kDefaultMaxLiftCoefficient);
 
-// Throws std::invalid_argument, with a sentence for the user, unless the
+// Throws Refusal, with a sentence for the user, unless the
 // propeller can be analysed: at least one section, sections of finite positive
 // chord and finite blade angle at non-decreasing radii above the hub radius and
 // not beyond the tip, at least one blade, finite positive air density and

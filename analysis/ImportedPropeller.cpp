@@ -2,6 +2,7 @@
 
 #include "atmosphere/Atmosphere.h"
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@ void SetAir(AnalysedPropeller& p, const AnalysisAir& air)
 {
     if (!std::isfinite(air.pressureAltitudeKm) || !std::isfinite(air.temperatureC) ||
         !std::isfinite(air.humidityPercent) || !(air.temperatureC + kZeroCelsiusInKelvin > 0.0))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "Air at a pressure altitude of {} km, {} degrees C and {} % humidity cannot be "
             "analysed.",
             air.pressureAltitudeKm, air.temperatureC, air.humidityPercent));
@@ -58,11 +59,11 @@ AnalysedPropeller ImportedPropeller(const BladeGeometry& geometry, std::uint32_t
 {
     const std::string name = geometry.source.empty() ? "The blade" : geometry.source;
     if (geometry.stations.empty())
-        throw std::invalid_argument(name + " has no stations.");
+        throw Refusal(name + " has no stations.");
     const double tip = geometry.tipRadius;
     const double hub = hubRadius.value_or(geometry.stations.front().radius);
     if (!std::isfinite(hub) || hub < 0.0 || !(hub < tip))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A hub radius of {} mm lies outside the blade of {} mm tip radius.", hub * 1000.0,
             tip * 1000.0));
 
@@ -79,7 +80,7 @@ AnalysedPropeller ImportedPropeller(const BladeGeometry& geometry, std::uint32_t
         p.sections.push_back({s.radius, s.chord, s.bladeAngle});
     }
     if (p.sections.empty())
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "{} has no station outboard of the hub radius of {} mm.", name, hub * 1000.0));
     SetAir(p, air);
     CheckAnalysable(p);

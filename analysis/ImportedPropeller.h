@@ -20,7 +20,7 @@ struct AnalysisAir {
 // a case works out its own (the standard atmosphere at the pressure altitude,
 // the given temperature and humidity; the density of the moist air, so that
 // humidity counts, which is the dry air's when dry).
-// Throws std::invalid_argument for values that are not finite or a
+// Throws Refusal for values that are not finite or a
 // temperature at or below absolute zero.
 void SetAir(AnalysedPropeller& propeller, const AnalysisAir& air);
 
@@ -33,7 +33,7 @@ double KinematicViscosityOf(double inverseKinematicViscosity);
 double BladeAspectRatio(const AnalysedPropeller& propeller);
 
 // Replaces the propeller's section by the polars (TabulatedSection.h), for
-// the blade's own aspect ratio. Throws std::invalid_argument as
+// the blade's own aspect ratio. Throws Refusal as
 // TabulatedSection does.
 void UsePolars(AnalysedPropeller& propeller, std::span<const Polar> polars);
 
@@ -42,7 +42,7 @@ void UsePolars(AnalysedPropeller& propeller, std::span<const Polar> polars);
 // station of no chord at the tip, where the blade carries no load anyway),
 // `blades` alike, with Prandtl's tip and hub loss, sections from the polars,
 // in the given air. It has no aircraft (drag area 0) and no design point.
-// Throws std::invalid_argument, with a sentence for the user, for a hub
+// Throws Refusal, with a sentence for the user, for a hub
 // outside the blade, no blades, or what CheckAnalysable or UsePolars refuse.
 AnalysedPropeller ImportedPropeller(const BladeGeometry& geometry, std::uint32_t blades,
                                     std::optional<double> hubRadius,

@@ -1,6 +1,7 @@
 #include "analysis/MakerCharts.h"
 
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -51,7 +52,7 @@ double AdvanceRatioChartEnd(const AnalysedPropeller& p)
 MakerCharts MakeMakerCharts(const AnalysedPropeller& p, double engineSpeed, double toAdvanceRatio)
 {
     if (!(std::isfinite(toAdvanceRatio) && toAdvanceRatio > 0.0))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "The charts cannot run to an advance ratio of {}; it must be a number above 0.",
             toAdvanceRatio));
     MakerCharts charts;

@@ -33,7 +33,7 @@ double PitchRatio(const AnalysedPropeller& propeller);
 double AdvanceRatioChartEnd(const AnalysedPropeller& propeller);
 
 // Both sweeps at an engine speed (rev/s, above 0), the advance ratio from 0 to
-// `toAdvanceRatio` (above 0). Throws std::invalid_argument as Analyze does, or
+// `toAdvanceRatio` (above 0). Throws Refusal as Analyze does, or
 // for a range that is not finite and positive.
 MakerCharts MakeMakerCharts(const AnalysedPropeller& propeller, double engineSpeed,
                             double toAdvanceRatio);

@@ -1,6 +1,7 @@
 #include "analysis/OperatingPoint.h"
 
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -17,12 +18,12 @@ constexpr double kFirstGuessStep = 0.002;
 void CheckOperatingPoint(double airspeed, double engineSpeed)
 {
     if (!std::isfinite(airspeed) || airspeed < 0.0)
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "An airspeed of {} m/s cannot be analysed; it must be a finite number of 0 m/s or "
             "more.",
             airspeed));
     if (!std::isfinite(engineSpeed) || !(engineSpeed > 0.0))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "An engine speed of {} Hz cannot be analysed; it must be a finite number above 0 Hz.",
             engineSpeed));
 }

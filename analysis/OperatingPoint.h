@@ -36,7 +36,7 @@ struct PerformancePoint {
 //    from the last section inboard of the tip it falls to zero as the square
 //    root of the distance to the tip, as that factor does, which adds 2/3 of
 //    the section's load times the distance; sections at the tip add nothing.
-// Throws std::invalid_argument, with a sentence for the user, for an
+// Throws Refusal, with a sentence for the user, for an
 // operating point outside those ranges or a propeller that CheckAnalysable
 // refuses.
 PerformancePoint Analyze(const AnalysedPropeller& propeller, double airspeed, double engineSpeed);

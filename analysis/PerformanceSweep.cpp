@@ -1,5 +1,7 @@
 #include "analysis/PerformanceSweep.h"
 
+#include "text/Refusal.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -13,9 +15,9 @@ double AircraftDrag(const AnalysedPropeller& p, double airspeed)
 std::vector<double> EvenlySpaced(double from, double to, std::size_t count)
 {
     if (count == 0)
-        throw std::invalid_argument("A sweep needs at least one point.");
+        throw Refusal("A sweep needs at least one point.");
     if (!std::isfinite(from) || !std::isfinite(to))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A sweep from {} to {} cannot be made; both ends must be finite.", from, to));
     std::vector<double> values(count);
     values[0] = from;

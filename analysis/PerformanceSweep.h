@@ -20,7 +20,7 @@ struct SweepPoint {
 double AircraftDrag(const AnalysedPropeller& propeller, double airspeed);
 
 // `count` values from `from` to `to`, evenly spaced, the last exactly `to`;
-// one value is `from` alone. Throws std::invalid_argument for a count of 0 or
+// one value is `from` alone. Throws Refusal for a count of 0 or
 // ends that are not finite.
 std::vector<double> EvenlySpaced(double from, double to, std::size_t count);
 

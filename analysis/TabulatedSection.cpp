@@ -1,6 +1,7 @@
 #include "analysis/TabulatedSection.h"
 
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -80,15 +81,15 @@ void CheckPolar(const Polar& polar, std::size_t index)
     const std::string name =
         polar.source.empty() ? fmt::format("Polar {}", index + 1) : "The polar " + polar.source;
     if (!std::isfinite(polar.reynolds) || !(polar.reynolds > 0.0))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "{} has a Reynolds number of {}; it must be a finite number above 0.", name,
             polar.reynolds));
     if (!std::isfinite(polar.mach) || polar.mach < 0.0 || !(polar.mach < kMaxCorrectedMach))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "{} is for a Mach number of {}; it must be from 0 to below {}.", name, polar.mach,
             kMaxCorrectedMach));
     if (polar.rows.size() < 2)
-        throw std::invalid_argument(
+        throw Refusal(
             fmt::format("{} has {} rows; at least two are needed.", name, polar.rows.size()));
     double previous = -180.0;
     for (std::size_t i = 0; i < polar.rows.size(); ++i) {
@@ -96,7 +97,7 @@ void CheckPolar(const Polar& polar, std::size_t index)
         const bool increasing = i == 0 ? row.alphaDeg >= -180.0 : row.alphaDeg > previous;
         if (!std::isfinite(row.alphaDeg) || !increasing || row.alphaDeg > 180.0 ||
             !std::isfinite(row.lift) || !std::isfinite(row.drag) || row.drag < 0.0)
-            throw std::invalid_argument(fmt::format(
+            throw Refusal(fmt::format(
                 "{}, row {}: an angle of {} degrees with lift {} and drag {}; angles must "
                 "increase within +-180 degrees, lift and drag be finite and drag not negative.",
                 name, i + 1, row.alphaDeg, row.lift, row.drag));
@@ -144,9 +145,9 @@ void Resample(const Polar& polar, double maxDrag, TabulatedSection::Node* grid)
 TabulatedSection::TabulatedSection(std::span<const Polar> polars, double aspectRatio)
 {
     if (polars.empty())
-        throw std::invalid_argument("A tabulated section needs at least one polar.");
+        throw Refusal("A tabulated section needs at least one polar.");
     if (!std::isfinite(aspectRatio) || !(aspectRatio > 0.0))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A blade aspect ratio of {} cannot be used; it must be a finite number above 0.",
             aspectRatio));
     for (std::size_t i = 0; i < polars.size(); ++i)
@@ -159,7 +160,7 @@ TabulatedSection::TabulatedSection(std::span<const Polar> polars, double aspectR
     });
     for (std::size_t i = 1; i < order.size(); ++i)
         if (polars[order[i]].reynolds == polars[order[i - 1]].reynolds)
-            throw std::invalid_argument(fmt::format(
+            throw Refusal(fmt::format(
                 "Two polars are for the same Reynolds number, {}; each must be for another.",
                 polars[order[i]].reynolds));
 

@@ -48,7 +48,7 @@ inline constexpr double kPolarGridStepDeg = 0.25;
 
 class TabulatedSection {
 public:
-    // Throws std::invalid_argument, with a sentence for the user, unless there
+    // Throws Refusal, with a sentence for the user, unless there
     // is at least one polar, every polar has two rows or more at increasing
     // angles within +-180 degrees with finite lift and finite non-negative
     // drag, a finite Reynolds number above 0 (each distinct) and a Mach number

@@ -4,13 +4,13 @@
 
 BladeFileError::BladeFileError(const std::filesystem::path& file, std::size_t line,
                                const std::string& problem)
-    : std::runtime_error(fmt::format("{}, line {}: {}", file.string(), line, problem)),
+    : Refusal(fmt::format("{}, line {}: {}", file.string(), line, problem)),
       m_file(file.string()), m_line(line), m_problem(problem)
 {
 }
 
 BladeFileError::BladeFileError(const std::filesystem::path& file, const std::string& problem)
-    : std::runtime_error(fmt::format("{}: {}", file.string(), problem)), m_file(file.string()),
+    : Refusal(fmt::format("{}: {}", file.string(), problem)), m_file(file.string()),
       m_problem(problem)
 {
 }

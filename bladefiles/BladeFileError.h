@@ -2,13 +2,14 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "text/Refusal.h"
 
 // A blade geometry, polar or measurement file that cannot be read as one:
 // what() is "<file>, line <n>: <what is wrong>", or "<file>: <what is wrong>"
-// when the whole file is at fault.
-class BladeFileError : public std::runtime_error {
+// when the whole file is at fault. A refusal: the file is not what it claims.
+class BladeFileError : public Refusal {
 public:
     BladeFileError(const std::filesystem::path& file, std::size_t line, const std::string& problem);
     BladeFileError(const std::filesystem::path& file, const std::string& problem);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 #include <stdexcept>
 
 namespace {
@@ -69,7 +70,7 @@ BladeGeometry CheckedGeometry(const std::vector<ReadStation>& read, double tipRa
 BladeGeometry ReadBladeGeometry(const std::filesystem::path& file, double diameter)
 {
     if (!(diameter > 0.0) || !std::isfinite(diameter))
-        throw std::invalid_argument(fmt::format("the diameter of {} must be positive, not {}",
+        throw Refusal(fmt::format("the diameter of {} must be positive, not {}",
                                                 file.string(), diameter));
     const double tipRadius = diameter / 2.0;
     const std::string text = ReadBladeFileText(file);

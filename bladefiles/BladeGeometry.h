@@ -42,5 +42,5 @@ struct BladeGeometry {
 // negative, blade angles lie strictly between -90 and 90 degrees. Throws
 // BladeFileError naming the file, the line and what is wrong; nothing is
 // returned half read. A diameter that is not positive and finite throws
-// std::invalid_argument.
+// Refusal.
 BladeGeometry ReadBladeGeometry(const std::filesystem::path& file, double diameter);

@@ -2,6 +2,7 @@
 
 #include "bladefiles/BladeFileError.h"
 #include "bladefiles/TextFile.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -196,7 +197,7 @@ Polar ReadPolar(const std::filesystem::path& file)
 std::vector<Polar> ReadPolars(const std::vector<std::filesystem::path>& files)
 {
     if (files.empty())
-        throw std::invalid_argument("no polar file given");
+        throw Refusal("no polar file given");
     std::vector<Polar> polars;
     polars.reserve(files.size());
     for (const std::filesystem::path& file : files)

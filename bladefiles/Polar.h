@@ -30,5 +30,5 @@ Polar ReadPolar(const std::filesystem::path& file);
 
 // Several polars of one section: sorted by Reynolds number. Throws
 // BladeFileError when two share a Reynolds number or their Mach numbers
-// differ, std::invalid_argument when no file is given.
+// differ, Refusal when no file is given.
 std::vector<Polar> ReadPolars(const std::vector<std::filesystem::path>& files);

@@ -1,5 +1,7 @@
 #include "cli/AnalyzeCommand.h"
 
+#include "cli/PropellerOptions.h"
+
 #include "analysis/ImportedPropeller.h"
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
@@ -12,6 +14,7 @@
 #include "export/PerformanceCsv.h"
 #include "input/EntryLength.h"
 #include "input/FieldText.h"
+#include "text/Refusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,71 +24,12 @@
 
 namespace {
 
-std::optional<std::vector<double>> ValuesOf(std::string_view option, const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    ValueListResult read = ReadValueList(option, text);
-    if (!read.values)
-        throw CliError(kExitRefused, read.message);
-    return std::move(read.values);
-}
-
-std::optional<double> NumberOf(std::string_view option, const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    const std::string named = std::string(option) + " " + text + ": ";
-    if (const auto tooLong = WhyEntryTooLong(text))
-        throw CliError(kExitRefused, named + *tooLong);
-    const std::optional<double> read = ReadDecimalNumber(text);
-    if (!read || !std::isfinite(*read))
-        throw CliError(kExitRefused, named + "Please enter a number.");
-    return read;
-}
-
 void RefuseBoth(const std::string& a, const std::string& b, std::string_view first,
                 std::string_view second)
 {
     if (!a.empty() && !b.empty())
         throw CliError(kExitRefused, std::string(first) + " and " + std::string(second) +
                                          " cannot be given together; give one of them.");
-}
-
-// The blade file's geometry options, checked together.
-struct BladeOptions {
-    double diameter;  // m
-    std::uint32_t blades;
-    std::optional<double> hub;  // m
-};
-
-BladeOptions ReadBladeOptions(const AnalyzeArguments& a)
-{
-    if (a.diameter.empty() || a.blades.empty())
-        throw CliError(kExitRefused,
-                       "--geometry needs --diameter MM and --blades N as well.");
-    const double diameterMm = *NumberOf("--diameter", a.diameter);
-    if (!(diameterMm > 0.0))
-        throw CliError(kExitRefused, "--diameter " + a.diameter + ": must be more than 0 mm.");
-    const double blades = *NumberOf("--blades", a.blades);
-    if (!(blades >= 1.0 && blades <= 100.0) || blades != std::floor(blades))
-        throw CliError(kExitRefused,
-                       "--blades " + a.blades + ": must be a whole number from 1 to 100.");
-    BladeOptions options{diameterMm / 1000.0, static_cast<std::uint32_t>(blades), std::nullopt};
-    if (const auto hub = NumberOf("--hub", a.hub)) {
-        if (!(*hub >= 0.0) || !(*hub < diameterMm * 0.5))
-            throw CliError(kExitRefused, "--hub " + a.hub +
-                                             ": must be from 0 mm to less than half the "
-                                             "diameter.");
-        options.hub = *hub / 1000.0;
-    }
-    return options;
-}
-
-std::vector<Polar> ReadPolarFiles(const std::vector<std::string>& paths)
-{
-    std::vector<std::filesystem::path> files(paths.begin(), paths.end());
-    return ReadPolars(files);
 }
 
 // The CSV written as its rows are made, so that a million points need no
@@ -137,15 +81,13 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
 {
     RefuseBoth(a.speeds, a.advanceRatios, "--speed", "--advance-ratio");
     RefuseBoth(a.engineSpeeds, a.rpms, "--engine-speed", "--rpm");
-    const bool fromFile = !a.geometryPath.empty();
-    if (!fromFile && (!a.diameter.empty() || !a.blades.empty() || !a.hub.empty()))
-        throw CliError(kExitRefused, "--diameter, --blades and --hub go with --geometry FILE.");
+    const PropellerOptions blade{a.geometryPath, a.diameter, a.blades, a.hub,
+                                 a.polarPaths,   a.blade,    a.optimum};
+    const bool fromFile = blade.FromFile();
     if (!a.maxLift.empty() && !a.polarPaths.empty())
         throw CliError(kExitRefused, "--max-lift is the design's section's lift limit; it "
                                      "cannot be given with --polar.");
-    if (fromFile && a.polarPaths.empty())
-        throw CliError(kExitRefused, "--geometry needs the blade's sections: --polar FILE, "
-                                     "once for each polar.");
+    CheckPropellerOptions(blade);
 
     const auto speeds = ValuesOf("--speed", a.speeds);
     const auto advanceRatios = ValuesOf("--advance-ratio", a.advanceRatios);
@@ -175,11 +117,8 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
     if (humidity && !(*humidity >= 0.0 && *humidity <= 100.0))
         throw CliError(kExitRefused, "--humidity " + a.humidity + ": must be from 0 to 100 %.");
     const double maxLift = NumberOf("--max-lift", a.maxLift).value_or(kDefaultMaxLiftCoefficient);
-    const BladeOptions blade = fromFile ? ReadBladeOptions(a) : BladeOptions{0.0, 0, std::nullopt};
-
-    if (fromFile && a.blade != BladeChoice::Design)
-        throw CliError(kExitRefused, "--blade chooses among the case's blades; it cannot be "
-                                     "given with --geometry.");
+    if (fromFile)
+        (void)ReadBladeOptions(blade);  // refused before the case is opened
     const std::unique_ptr<CTavrinDoc> document =
         a.casePath.empty() && fromFile ? nullptr : OpenCase(a.casePath);
     if (document)
@@ -196,33 +135,9 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
         air.temperatureC = temperature.value_or(air.temperatureC);
         air.humidityPercent = humidity.value_or(air.humidityPercent);
 
-        AnalysedPropeller propeller;
-        if (fromFile) {
-            const BladeGeometry geometry = ReadBladeGeometry(a.geometryPath, blade.diameter);
-            if (const std::string note = NamedSectionsNote(geometry); !note.empty())
-                std::fprintf(stderr, "tavra-cli analyze: note: %s\n", note.c_str());
-            const std::vector<Polar> polars = ReadPolarFiles(a.polarPaths);
-            propeller = ImportedPropeller(geometry, blade.blades, blade.hub, polars, air);
-        } else {
-            const std::vector<Polar> designPolars =
-                a.blade == BladeChoice::Optimum && !a.polarPaths.empty()
-                    ? ReadPolarFiles(a.polarPaths)
-                    : std::vector<Polar>{};
-            OptimumOptions optimum = a.optimum;
-            optimum.maxLiftCoefficient = maxLift;
-            optimum.polars = designPolars;
-            propeller = a.blade == BladeChoice::Optimum
-                            ? OptimumOf(*document, optimum).propeller
-                            : AnalysedDesign(document->m_case, document->m_stations,
-                                             document->ValidStationCount(), maxLift);
-            propeller.kinematicViscosity =
-                KinematicViscosityOf(document->m_case.m_inverseKinematicViscosity);
-            // The case's own air to the last bit unless an option changes it.
-            if (temperature || pressureAltitude || humidity)
-                SetAir(propeller, air);
-            if (!a.polarPaths.empty())
-                UsePolars(propeller, ReadPolarFiles(a.polarPaths));
-        }
+        const AnalysedPropeller propeller =
+            PropellerOf(blade, document.get(), air, temperature || pressureAltitude || humidity,
+                        maxLift, "analyze");
 
         if (fromFile) {
             Grid(propeller, speeds, advanceRatios, *engineSpeeds, rows);
@@ -241,7 +156,7 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
         }
     } catch (const BladeFileError& error) {
         throw CliError(kExitFailure, error.what());
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
     rows.Flush();

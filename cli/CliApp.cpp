@@ -4,10 +4,12 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/DriveCommand.h"
 #include "cli/SolidCommand.h"
 #include "cli/StrengthCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
+#include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -499,6 +501,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddOptimum(app, run);
     AddTrim(app, run);
     AddSolid(app, run);
+    AddDriveCommand(app, run);
     AddStrengthCommands(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
@@ -528,7 +531,7 @@ int RunTavraCli(int argc, const char* const* argv)
         ReportError("tavra-cli " + command + ": ", error.what());
         return error.m_status;
     } catch (const std::exception& error) {
-        ReportError("tavra-cli " + command + ": ", error.what());
+        ReportError("tavra-cli " + command + ": ", ShownMessage(error));
         return kExitFailure;
     }
 }

@@ -21,6 +21,7 @@
 #include "report/ComposeReport.h"
 #include "report/ReportText.h"
 #include "storage/CaseFiles.h"
+#include "text/Refusal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +37,7 @@ OptimumBlade OptimumOf(const CTavrinDoc& document, const OptimumOptions& options
 {
     try {
         return DesignOptimumBlade(document.m_case, options);
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
 }
@@ -60,20 +61,20 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
     return document;
 }
 
-namespace {
-
 void WriteFile(const std::string& path, std::string_view bytes)
 {
     bool splitLinks = false;
     try {
         splitLinks = WriteFileAtomically(path, bytes);
-    } catch (const std::exception& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
     }
     if (splitLinks)
         std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
                      path.c_str());
 }
+
+namespace {
 
 [[noreturn]] void StandardOutputFailed(int error)
 {
@@ -240,7 +241,7 @@ ExitStatus TrimCommand(const std::string& casePath)
     try {
         trim = TrimPitch(AnalysedDesign(document->m_case, document->m_stations,
                                         document->ValidStationCount()));
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
     WriteStandardOutput(PitchTrimCsv(trim));

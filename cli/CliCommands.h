@@ -82,6 +82,10 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
 // sentence for the builder on the standard error stream.
 ExitStatus TrimCommand(const std::string& casePath);
 
+// Writes bytes to path, replacing it atomically; CliError (status 1) naming
+// the file when that fails, and a note when the file had other names.
+void WriteFile(const std::string& path, std::string_view bytes);
+
 // Writes bytes to the standard output; CliError when that fails.
 void WriteStandardOutput(std::string_view bytes);
 void FlushStandardOutput();

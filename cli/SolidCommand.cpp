@@ -114,7 +114,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
             WritePropellerFile(order, *format, tolerance, arguments.outputPath);
         } catch (const CSolidModelError&) {
             throw;
-        } catch (const std::exception& error) {
+        } catch (const Refusal& error) {
             throw CliError(kExitFailure,
                            "cannot write " + arguments.outputPath + ": " + error.what());
         }

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 CCaseNameTooLongException::CCaseNameTooLongException(std::uint64_t length, bool wide)
-    : std::runtime_error(fmt::format("Its case name is {} {} long; a case name may have at most {}.", length,
+    : Refusal(fmt::format("Its case name is {} {} long; a case name may have at most {}.", length,
                                      wide ? "characters" : "bytes", kMaxCaseNameLength))
 {
 }

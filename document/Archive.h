@@ -1,8 +1,9 @@
 #pragma once
 
+#include "text/Refusal.h"
+
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ inline constexpr std::uint64_t kMaxCaseNameLength = 1024 * 1024;
 // A case file whose name's length prefix asks for more than
 // kMaxCaseNameLength; what() says how long and the limit. Thrown from the
 // prefix alone, before the name is read or memory is taken for it.
-class CCaseNameTooLongException : public std::runtime_error {
+class CCaseNameTooLongException : public Refusal {
 public:
     CCaseNameTooLongException(std::uint64_t length, bool wide);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DocumentParts.h"
+
 #include <string>
 #include <vector>
 
@@ -43,9 +45,14 @@ public:
     // Tells every view but the sender to redraw (a null sender: all of them).
     void UpdateAllViews(CDocumentView* sender);
 
+    // What windows and commands keep about this document while it is open.
+    DocumentParts& Parts() { return m_parts; }
+    const DocumentParts& Parts() const { return m_parts; }
+
 private:
     bool m_modified = false;
     std::string m_pathName;
     std::string m_title;
     std::vector<CDocumentView*> m_views;
+    DocumentParts m_parts;
 };

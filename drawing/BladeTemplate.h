@@ -3,17 +3,17 @@
 #include "drawing/Drawing.h"
 #include "drawing/PageFormat.h"
 #include "report/WorkshopStations.h"
+#include "text/Refusal.h"
 
 #include <cstddef>
-#include <stdexcept>
 
 class CTavrinDoc;
 
 // The template could not be drawn; what() is the reason, one sentence for
 // the user.
-class CBladeTemplateError : public std::runtime_error {
+class CBladeTemplateError : public Refusal {
 public:
-    using std::runtime_error::runtime_error;
+    using Refusal::Refusal;
 };
 
 struct BladeTemplateOptions {

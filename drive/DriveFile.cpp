@@ -148,6 +148,10 @@ Drive ReadDriveText(std::string_view bytes, const std::string& name)
         std::string what = error.what();
         if (const auto colon = what.find(": "); colon != std::string::npos)
             what = what.substr(colon + 2);
+        // The bytes it last read, escaped, say less than the line does.
+        if (const auto last = what.find("; last read: '"); last != std::string::npos)
+            if (const auto end = what.find("'; ", last + 14); end != std::string::npos)
+                what.erase(last, end + 1 - last);
         throw DriveFileError(fmt::format("{}, line {}: not JSON: {}.", name,
                                          LineOfByte(bytes, error.byte == 0 ? 0 : error.byte - 1),
                                          what));

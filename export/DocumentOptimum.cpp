@@ -1,6 +1,7 @@
 #include "export/DocumentOptimum.h"
 
 #include "document/TavrinDoc.h"
+#include "text/Refusal.h"
 
 #include <stdexcept>
 
@@ -10,14 +11,14 @@ DocumentOptimum OptimumOfDocument(const CTavrinDoc& document)
     try {
         result.blade = DesignOptimumBlade(document.m_case);
         result.check = CheckDesign(result.blade.propeller);
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         result.refusal = error.what();
     }
     try {
         result.trim = TrimPitch(
             AnalysedDesign(document.m_case, document.m_stations, document.ValidStationCount()));
         result.trimText = PitchTrimSentence(*result.trim);
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         result.trimText = error.what();
     }
     return result;

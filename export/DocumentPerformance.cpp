@@ -5,6 +5,7 @@
 #include "export/DocumentOptimum.h"
 #include "export/CaseWarnings.h"
 #include "export/PerformanceCsv.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +48,7 @@ DocumentPerformance AnalyseDocument(const CTavrinDoc& document)
                                              AdvanceRatioChartEnd(propeller));
         result.density = propeller.density;
         result.diameter = propeller.diameter;
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         DocumentPerformance refused;
         refused.refusal = error.what();
         return refused;

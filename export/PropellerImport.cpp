@@ -4,6 +4,7 @@
 #include "bladefiles/BladeGeometry.h"
 #include "bladefiles/Polar.h"
 #include "export/NamedSectionsNote.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@
 ImportedPerformance AnalyseImport(const PropellerImport& import)
 {
     if (!(import.engineSpeed > 0.0) || !std::isfinite(import.engineSpeed))
-        throw std::invalid_argument(
+        throw Refusal(
             fmt::format("The charts' engine speed must be a number above 0, not {} rev/min.",
                         import.engineSpeed * 60.0));
     const BladeGeometry geometry = ReadBladeGeometry(import.geometryFile, import.diameter);

@@ -32,6 +32,6 @@ struct ImportedPerformance {
 };
 
 // Reads the files and analyses the propeller. Throws BladeFileError naming a
-// file and line, or std::invalid_argument with a sentence, for what cannot
+// file and line, or Refusal with a sentence, for what cannot
 // be imported or analysed.
 ImportedPerformance AnalyseImport(const PropellerImport& import);

@@ -137,7 +137,7 @@ void WriteEntryValue(CPropellerCase& c, const InputFieldInfo& info, double value
     if (info.isCount) {
         // Only a checked count arrives here; anything else is a programming error.
         if (!(value >= 0.0 && value <= 4294967295.0) || value != std::trunc(value))
-            throw std::invalid_argument("not a blade count: " + FormatDoubleField(value));
+            throw std::logic_error("not a blade count: " + FormatDoubleField(value));
         c.m_numBlades = static_cast<std::uint32_t>(value);
         return;
     }

@@ -46,7 +46,7 @@ StringId KindOf(unsigned fileMode)
 }  // namespace
 
 CFileException::CFileException(Cause cause, std::string fileName, int osError)
-    : std::runtime_error(MessageFor(cause, fileName)),
+    : Refusal(MessageFor(cause, fileName)),
       m_cause(cause),
       m_fileName(std::move(fileName)),
       m_osError(osError)
@@ -54,7 +54,7 @@ CFileException::CFileException(Cause cause, std::string fileName, int osError)
 }
 
 CFileException::CFileException(Cause cause, std::string fileName, int osError, const std::string& message)
-    : std::runtime_error(message), m_cause(cause), m_fileName(std::move(fileName)), m_osError(osError)
+    : Refusal(message), m_cause(cause), m_fileName(std::move(fileName)), m_osError(osError)
 {
 }
 
@@ -104,6 +104,6 @@ void CFileException::ThrowErrno(const std::string& fileName, int osError)
 }
 
 CArchiveException::CArchiveException()
-    : std::runtime_error(std::string(LoadString(StringId::UnexpectedFileFormat)))
+    : Refusal(std::string(LoadString(StringId::UnexpectedFileFormat)))
 {
 }

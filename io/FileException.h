@@ -1,13 +1,14 @@
 #pragma once
 
+#include "text/Refusal.h"
 #include "text/StringTable.h"
 
-#include <stdexcept>
 #include <string>
 
 // A file that could not be opened, created, read or written: the cause and
-// the full path of the file, as a message for the user names them.
-class CFileException : public std::runtime_error {
+// the full path of the file, as a message for the user names them. Like
+// every file error here, a refusal: what was asked of the file cannot be done.
+class CFileException : public Refusal {
 public:
     enum Cause {
         generic,
@@ -47,14 +48,14 @@ private:
 
 // A case file that ends before its last value (or whose length prefix asks for
 // more bytes than remain): "Unexpected file format.".
-class CArchiveException : public std::runtime_error {
+class CArchiveException : public Refusal {
 public:
     CArchiveException();
 };
 
 // A case that was read but cannot be computed; what() is the reason, one
 // sentence for the user.
-class CCaseRefusedException : public std::runtime_error {
+class CCaseRefusedException : public Refusal {
 public:
-    using std::runtime_error::runtime_error;
+    using Refusal::Refusal;
 };

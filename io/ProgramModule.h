@@ -27,3 +27,19 @@ void* LoadProgramModule(const std::string& file, const char* entry);
 
 // Where LoadProgramModule looks first for the module file.
 std::string ProgramModulePath(const std::string& file);
+
+// The table of functions a module's entry (a function without arguments)
+// gives, once thisBuilds has found it to be of this program's build; throws
+// CProgramModuleError otherwise, as LoadProgramModule does.
+template <typename Table>
+const Table& LoadModuleTable(const std::string& file, const char* entry,
+                             bool (*thisBuilds)(const Table&))
+{
+    using Entry = const Table* (*)();
+    const auto tableOf = reinterpret_cast<Entry>(LoadProgramModule(file, entry));
+    const Table* table = tableOf();
+    if (table == nullptr || !thisBuilds(*table))
+        throw CProgramModuleError("Tavra's module " + ProgramModulePath(file) +
+                                  " is not the one this program was built with.");
+    return *table;
+}

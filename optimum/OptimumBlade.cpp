@@ -120,7 +120,7 @@ std::string Mm(double metres)
 
 [[noreturn]] void TooMuchThrust(const CPropellerCase& c, double drag, double most)
 {
-    throw std::invalid_argument(fmt::format(
+    throw Refusal(fmt::format(
         "The aircraft's drag of {:.3g} N at {:g} m/s is more thrust than {} blade{} of {} "
         "diameter can give at {:g} rev/s, which is at most {:.3g} N.",
         drag, c.m_airspeed, c.m_numBlades, c.m_numBlades == 1 ? "" : "s", Mm(c.m_diameter),
@@ -136,7 +136,7 @@ double SolveZeta(const CPropellerCase& c, const Design& d, double drag)
     const double probe = 1e-6;
     const double lightSlope = ThrustAt(d, probe) / probe;
     if (!(lightSlope > 0.0))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "At {:g} m/s and {:g} rev/s the air meets the sections of a {} blade so steeply that "
             "their drag cancels the thrust of their lift: no blade gives thrust there.",
             c.m_airspeed, c.m_engineSpeed, Mm(c.m_diameter)));
@@ -277,7 +277,7 @@ void UseBestLiftToDrag(StationConstants& s, const TabulatedSection& section,
         }
     }
     if (!(best > 0.0))
-        throw std::invalid_argument(
+        throw Refusal(
             "The polars give no angle at which the section lifts with some drag, so no blade can "
             "be designed from them.");
 }
@@ -353,38 +353,38 @@ void CheckDesignable(const CPropellerCase& c, const OptimumOptions& options)
                 "polars: design it without the polars, or the optimum without the limits.");
     }
     if (const auto why = WhyNotComputable(c))
-        throw std::invalid_argument(*why);
+        throw Refusal(*why);
     if (!(c.m_airspeed > 0.0) || !std::isfinite(c.m_airspeed))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "The optimum blade is designed for flight; at an airspeed of {:g} m/s there is no "
             "wake to shape.",
             c.m_airspeed));
     if (!(c.m_engineSpeed > 0.0) || !std::isfinite(c.m_engineSpeed))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "An engine speed of {:g} rev/s cannot drive an optimum blade; it must be above 0.",
             c.m_engineSpeed));
     if (options.polars.empty() && !(c.m_effectiveAoa > 0.0))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "An angle above zero lift of {:g} deg gives the sections no lift; the optimum blade "
             "needs one above 0.",
             c.m_effectiveAoa * kDegreesPerRadian));
     if (!(c.m_dragArea > 0.0) || !std::isfinite(c.m_dragArea))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A drag area of {:g} cm^2 leaves no drag to overcome, so there is no thrust to design "
             "the optimum blade for.",
             c.m_dragArea * 10000.0));
     if (!std::isfinite(c.m_dragLiftRatio) || c.m_dragLiftRatio < 0.0)
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A drag-to-lift ratio of {:g} cannot be designed for; it must be 0 or more.",
             c.m_dragLiftRatio));
     if (!(options.maxLiftCoefficient > 0.0) || !std::isfinite(options.maxLiftCoefficient))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "The largest lift coefficient of {:g} cannot be used; it must be a finite number "
             "above 0.",
             options.maxLiftCoefficient));
     if (!std::isfinite(options.hubRadius) || options.hubRadius < 0.0 ||
         !(options.hubRadius < c.m_diameter * 0.5))
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "A hub radius of {} does not lie inside a blade of {} diameter.",
             Mm(options.hubRadius), Mm(c.m_diameter)));
 }
@@ -528,7 +528,7 @@ OptimumBlade OnAnalysedThrust(const CPropellerCase& c, const Design& d,
     double fFar = fNear;
     for (int i = 0; fNear != 0.0 && (fFar < 0.0) == (fNear < 0.0); ++i) {
         if (i == kMaxBracketSteps)
-            throw std::invalid_argument(fmt::format(
+            throw Refusal(fmt::format(
                 "The optimum blade from these polars does not give the drag of {:.3g} N in the "
                 "analysis.",
                 drag));
@@ -569,7 +569,7 @@ OptimumBlade DesignOptimumBlade(const CPropellerCase& c, const OptimumOptions& o
     std::vector<double> tipRadii;
     Design d = DesignOf(c, options, tipRadii);
     if (d.stations.empty())
-        throw std::invalid_argument(fmt::format(
+        throw Refusal(fmt::format(
             "No blade station lies between the hub radius of {} and the tip; a finer station "
             "spacing gives some.",
             Mm(d.hubRadius)));

@@ -77,8 +77,7 @@ struct OptimumOptions {
 // the Reynolds numbers are iterated with the design until they settle. The
 // blade is then analysed with those polars.
 //
-// Throws std::invalid_argument (Refusal for the limits), with a sentence for
-// the user, when the case
+// Throws Refusal, with a sentence for the user, when the case
 // cannot be computed, when the airspeed is not above 0, when the angle above
 // zero lift or the drag is not positive, when the hub is not inside the
 // blade, when no blade of that diameter and blade count gives the drag as

@@ -3,6 +3,7 @@
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <boost/math/tools/toms748_solve.hpp>
 #include <fmt/format.h>
@@ -56,7 +57,7 @@ PitchTrim TrimPitch(const AnalysedPropeller& p)
                 break;
         }
         if (!found)
-            throw std::invalid_argument(fmt::format(
+            throw Refusal(fmt::format(
                 "No one change of blade angle within 90 deg makes the blade give the drag of "
                 "{:.3g} N at {:g} m/s and {:g} rev/s.",
                 drag, V, n));

@@ -20,7 +20,7 @@ struct PitchTrim {
 
 // Solves the analysis (OperatingPoint.h) at the design point for the change
 // of blade angle, with TOMS 748 on a bracket sought from no change outward in
-// steps that double, to 90 degrees either way. Throws std::invalid_argument,
+// steps that double, to 90 degrees either way. Throws Refusal,
 // with a sentence for the user, as Analyze does, or when no change within 90
 // degrees gives the drag.
 PitchTrim TrimPitch(const AnalysedPropeller& propeller);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "text/Refusal.h"
+
 #include <string>
 #include <vector>
 
@@ -8,9 +9,9 @@ class CTavrinDoc;
 
 // A blade's stations could not be given for making it; what() is the reason,
 // one sentence for the user.
-class CWorkshopStationsError : public std::runtime_error {
+class CWorkshopStationsError : public Refusal {
 public:
-    using std::runtime_error::runtime_error;
+    using Refusal::Refusal;
 };
 
 // Part of each chord that lies ahead of the blade's reference line (leading

@@ -9,14 +9,7 @@ namespace {
 const SolidModuleTable& LoadTable()
 {
     try {
-        using Entry = const SolidModuleTable* (*)();
-        const auto entry =
-            reinterpret_cast<Entry>(LoadProgramModule(kSolidModuleFile, kSolidModuleEntry));
-        const SolidModuleTable* table = entry();
-        if (!table || !IsThisBuildsTable(*table))
-            throw CProgramModuleError("Tavra's module " + ProgramModulePath(kSolidModuleFile) +
-                                      " is not the one this program was built with.");
-        return *table;
+        return LoadModuleTable(kSolidModuleFile, kSolidModuleEntry, &IsThisBuildsTable);
     } catch (const CProgramModuleError& error) {
         throw CSolidModelError(error.what());
     }

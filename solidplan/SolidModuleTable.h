@@ -22,7 +22,7 @@ inline constexpr const char* kSolidModuleFile = "tavra-solid.so";
 inline constexpr const char* kSolidModuleEntry = "tavra_solid_module_table";
 
 // The table this build's module gives.
-inline constexpr bool IsThisBuildsTable(const SolidModuleTable& table)
+inline bool IsThisBuildsTable(const SolidModuleTable& table)
 {
     return table.version == kSolidModuleVersion && table.orderSize == sizeof(PropellerOrder) &&
            table.meshSize == sizeof(SolidMesh);

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "text/Refusal.h"
+
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 class CTavrinDoc;
 
 // A case file could not be opened or saved; what() is the message for the
-// user, naming the file and the cause.
-class CCaseFileError : public std::runtime_error {
+// user, naming the file and the cause. A refusal: the file cannot be read as
+// a case, or the case cannot be written there.
+class CCaseFileError : public Refusal {
 public:
-    explicit CCaseFileError(const std::string& message) : std::runtime_error(message) {}
+    explicit CCaseFileError(const std::string& message) : Refusal(message) {}
     // A message that does not name the file ("Unexpected file format."),
     // with the file it is about.
     CCaseFileError(const std::string& message, std::string path)
-        : std::runtime_error(message), m_unnamedPath(std::move(path))
+        : Refusal(message), m_unnamedPath(std::move(path))
     {
     }
 

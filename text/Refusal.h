@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
+#include <string>
 
 // What the user asked cannot be done: what() is the sentence that says why,
 // shown to the user as it stands. A programming fault (a standard-library
@@ -12,3 +14,15 @@ class Refusal : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+
+// What a front end shows for an exception it caught: a refusal's own
+// sentence, or for anything else "Tavra failed: " and what it says, so that a
+// fault never reads as a verdict on the user's case.
+inline std::string ShownMessage(const std::exception& error)
+{
+    if (dynamic_cast<const Refusal*>(&error) != nullptr)
+        return error.what();
+    std::string message = "Tavra failed: ";
+    message.append(error.what());
+    return message;
+}

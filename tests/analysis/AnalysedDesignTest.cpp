@@ -3,6 +3,7 @@
 
 #include "propeller/PropellerCase.h"
 #include "tests/support/ExpectThrowMessage.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ std::string MessageOf(F&& f)
 {
     try {
         f();
-    } catch (const std::invalid_argument& e) {
+    } catch (const Refusal& e) {
         return e.what();
     }
     return "(no exception)";
@@ -91,14 +92,14 @@ TEST(AnalysedDesign, RefusesWhatCannotBeAnalysedWithTheReason)
     tooMany.m_diameter = 0.212;
     tooMany.m_stationSpacing = 0.001;
     tooMany.Compute();
-    EXPECT_THROW_MSG(AnalysedDesign(tooMany), std::invalid_argument,
+    EXPECT_THROW_MSG(AnalysedDesign(tooMany), Refusal,
                      "A diameter of 212 mm at a station spacing of 1 mm needs 101 blade stations; at "
                      "most 100 are possible.");
 
     const CPropellerCase c;
     StationTable stations;
     const std::size_t count = SweepStations(c, stations);
-    EXPECT_THROW_MSG(AnalysedDesign(c, stations, count - 1), std::invalid_argument,
+    EXPECT_THROW_MSG(AnalysedDesign(c, stations, count - 1), Refusal,
                      "The design has 16 blade stations, not 15; sweep the stations after computing the "
                      "case.");
     for (double maxLift : {0.0, -1.2, std::numeric_limits<double>::quiet_NaN(),
@@ -107,7 +108,7 @@ TEST(AnalysedDesign, RefusesWhatCannotBeAnalysedWithTheReason)
         EXPECT_NE(MessageOf([&] { AnalysedDesign(c, maxLift); }).find("largest lift coefficient"),
                   std::string::npos);
     }
-    EXPECT_THROW_MSG(AnalysedDesign(c, 0.0), std::invalid_argument,
+    EXPECT_THROW_MSG(AnalysedDesign(c, 0.0), Refusal,
                      "The largest lift coefficient of 0 cannot be used; it must be a finite number "
                      "above 0.");
 }
@@ -162,6 +163,6 @@ TEST(CheckAnalysable, NamesWhatIsWrong)
         SCOPED_TRACE(k.what);
         AnalysedPropeller p = good;
         k.spoil(p);
-        EXPECT_THROW_MSG(CheckAnalysable(p), std::invalid_argument, k.message);
+        EXPECT_THROW_MSG(CheckAnalysable(p), Refusal, k.message);
     }
 }

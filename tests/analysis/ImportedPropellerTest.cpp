@@ -1,6 +1,7 @@
 #include "analysis/ImportedPropeller.h"
 #include "analysis/OperatingPoint.h"
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST(ImportedPropeller, TakesTheBladeFromItsHubWithTipAndHubLossInTheGivenAir)
     const auto message = [](auto build) -> std::string {
         try {
             build();
-        } catch (const std::invalid_argument& e) {
+        } catch (const Refusal& e) {
             return e.what();
         }
         return "";

@@ -3,6 +3,7 @@
 #include "numerics/Constants.h"
 #include "propeller/PropellerCase.h"
 #include "propeller/StationSweep.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,9 @@ TEST(MakerCharts, RefusesAnAdvanceRatioRangeThatIsNotAPositiveNumber)
     for (const double end : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(end);
-        EXPECT_THROW(MakeMakerCharts(p, 400.0, end), std::invalid_argument);
+        EXPECT_THROW(MakeMakerCharts(p, 400.0, end), Refusal);
     }
-    EXPECT_THROW(MakeMakerCharts(p, 0.0, 1.0), std::invalid_argument);
+    EXPECT_THROW(MakeMakerCharts(p, 0.0, 1.0), Refusal);
 }
 
 // The charts' warnings are the worst of their points': what one point says

@@ -3,6 +3,7 @@
 
 #include "propeller/PropellerCase.h"
 #include "tests/support/ExpectThrowMessage.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,6 @@ TEST(Analyze, RefusesOperatingPointsOutsideItsRanges)
     const AnalysedPropeller p = AnalysedDesign(CPropellerCase());
     for (const Case& k : cases) {
         SCOPED_TRACE(k.message);
-        EXPECT_THROW_MSG(Analyze(p, k.airspeed, k.engineSpeed), std::invalid_argument, k.message);
+        EXPECT_THROW_MSG(Analyze(p, k.airspeed, k.engineSpeed), Refusal, k.message);
     }
 }

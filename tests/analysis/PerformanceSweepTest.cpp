@@ -1,6 +1,7 @@
 #include "analysis/PerformanceSweep.h"
 
 #include "propeller/PropellerCase.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ TEST(EvenlySpaced, RunsFromFirstToExactlyLast)
     for (std::size_t i = 1; i < many.size(); ++i)
         EXPECT_GT(many[i], many[i - 1]);
     EXPECT_EQ(EvenlySpaced(3.0, 9.0, 1), std::vector<double>{3.0});
-    EXPECT_THROW(EvenlySpaced(0.0, 1.0, 0), std::invalid_argument);
+    EXPECT_THROW(EvenlySpaced(0.0, 1.0, 0), Refusal);
     EXPECT_THROW(EvenlySpaced(0.0, std::numeric_limits<double>::quiet_NaN(), 3),
-                 std::invalid_argument);
+                 Refusal);
 }
 
 // The drag line is the case's own drag law, so at the design airspeed it is
@@ -88,7 +89,7 @@ TEST(SweepAirspeeds, RefusesAnyPointAnalyzeRefuses)
 {
     const AnalysedPropeller p = AnalysedDesign(CPropellerCase());
     const double airspeeds[] = {10.0, -1.0};
-    EXPECT_THROW(SweepAirspeeds(p, airspeeds, 400.0), std::invalid_argument);
+    EXPECT_THROW(SweepAirspeeds(p, airspeeds, 400.0), Refusal);
     const double engineSpeeds[] = {400.0, 0.0};
-    EXPECT_THROW(SweepEngineSpeeds(p, 50.0, engineSpeeds), std::invalid_argument);
+    EXPECT_THROW(SweepEngineSpeeds(p, 50.0, engineSpeeds), Refusal);
 }

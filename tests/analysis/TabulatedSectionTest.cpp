@@ -1,6 +1,7 @@
 #include "analysis/TabulatedSection.h"
 
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ std::string MessageOf(const std::vector<Polar>& polars, double aspectRatio = 6.0
 {
     try {
         TabulatedSection section(polars, aspectRatio);
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         return error.what();
     }
     return "";

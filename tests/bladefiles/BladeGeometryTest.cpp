@@ -8,6 +8,7 @@
 
 #include <limits>
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 #include <stdexcept>
 
 namespace {
@@ -129,7 +130,7 @@ TEST(BladeGeometry, ADiameterThatIsNotPositiveIsRefusedBeforeTheFileIsRead)
     for (const double diameter : {0.0, -0.2, std::numeric_limits<double>::quiet_NaN(),
                                   std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(diameter);
-        EXPECT_THROW(ReadBladeGeometry("/nonexistent/geom.txt", diameter), std::invalid_argument);
+        EXPECT_THROW(ReadBladeGeometry("/nonexistent/geom.txt", diameter), Refusal);
     }
 }
 

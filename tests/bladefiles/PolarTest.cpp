@@ -2,6 +2,7 @@
 
 #include "tests/bladefiles/BladeFileTesting.h"
 #include "tests/support/ExpectThrowMessage.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST(Polars, AreSortedByReynoldsNumberAndMustShareOneMachNumber)
     const std::string again = polar("again.txt", "0.000", "0.030");
     EXPECT_THROW_MSG((ReadPolars({high, low, again})), BladeFileError,
                      again + ": Reynolds number 30000 is that of " + low + " too");
-    EXPECT_THROW(ReadPolars({}), std::invalid_argument);
+    EXPECT_THROW(ReadPolars({}), Refusal);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-std::string Refusal(const CTavrinDoc& document, const BladeTemplateOptions& options = {})
+std::string TemplateRefusal(const CTavrinDoc& document, const BladeTemplateOptions& options = {})
 {
     try {
         BuildBladeTemplate(document, options);
@@ -59,22 +59,22 @@ TEST(BladeTemplateErrors, RefusesPagesAndFractionsItCannotDrawOn)
         BladeTemplateOptions options;
         options.page = c.page;
         options.chordFractionAhead = c.fraction;
-        EXPECT_EQ(Refusal(*document, options), c.message);
+        EXPECT_EQ(TemplateRefusal(*document, options), c.message);
     }
     BladeTemplateOptions smallest;
     smallest.page = {141.0, 117.0, 10.0};
-    EXPECT_EQ(Refusal(*document, smallest), "drawn");
+    EXPECT_EQ(TemplateRefusal(*document, smallest), "drawn");
 }
 
 TEST(BladeTemplateErrors, RefusesDocumentsWithoutDrawableStations)
 {
     auto none = DefaultDocument();
     none->m_case.m_numStations = 0;
-    EXPECT_EQ(Refusal(*none), "The case has no blade stations to draw.");
+    EXPECT_EQ(TemplateRefusal(*none), "The case has no blade stations to draw.");
 
     auto notFinite = DefaultDocument();
     notFinite->m_stations[2].m_chord = kNaN;
-    EXPECT_EQ(Refusal(*notFinite),
+    EXPECT_EQ(TemplateRefusal(*notFinite),
               "Station 3 has a value that is not a finite number; the blade cannot be drawn.");
 }
 
@@ -92,7 +92,7 @@ TEST(BladeTemplateErrors, RefusesBladesThatNeedMoreThanAHundredPages)
         document->Recompute();
         ASSERT_EQ(document->ValidStationCount(), 10u);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(Refusal(*document), message);
+        EXPECT_EQ(TemplateRefusal(*document), message);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }
 }

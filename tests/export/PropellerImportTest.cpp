@@ -4,6 +4,7 @@
 #include "tests/support/ExpectThrowMessage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ValidationDir.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,6 @@ TEST(PropellerImport, RefusesWhatCannotBeImported)
         EXPECT_EQ(error.Line(), 3u);
     }
     import.engineSpeed = 0.0;
-    EXPECT_THROW_MSG(AnalyseImport(import), std::invalid_argument,
+    EXPECT_THROW_MSG(AnalyseImport(import), Refusal,
                      "The charts' engine speed must be a number above 0, not 0 rev/min.");
 }

@@ -108,8 +108,8 @@ TEST(InputFields, WritesInTheCaseUnitsByMultiplication)
     EXPECT_EQ(c.m_dragArea, 0.1 * 0.0001);
     EXPECT_EQ(c.m_temperature, -45.0);
     EXPECT_EQ(c.m_numBlades, 25u);
-    EXPECT_THROW(WriteEntryValue(c, FieldInfo(InputField::NumBlades), 2.5), std::invalid_argument);
-    EXPECT_THROW(WriteEntryValue(c, FieldInfo(InputField::NumBlades), -1.0), std::invalid_argument);
+    EXPECT_THROW(WriteEntryValue(c, FieldInfo(InputField::NumBlades), 2.5), std::logic_error);
+    EXPECT_THROW(WriteEntryValue(c, FieldInfo(InputField::NumBlades), -1.0), std::logic_error);
     EXPECT_EQ(c.m_numBlades, 25u);
 }
 

@@ -6,6 +6,7 @@
 #include "propeller/PropellerCase.h"
 #include "propeller/StationSweep.h"
 #include "tests/support/DialogCase.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST(OptimumBlade, InsideTheRangesTheLoopClosesOrTheDesignSaysWhy)
         const std::string label = "random case " + std::to_string(i);
         try {
             DesignOptimumBlade(c);
-        } catch (const std::invalid_argument& error) {
+        } catch (const Refusal& error) {
             const std::string why = error.what();
             EXPECT_FALSE(why.empty()) << label;
             EXPECT_EQ(why.back(), '.') << label << ": " << why;
@@ -167,7 +168,7 @@ TEST(OptimumBlade, AtEveryCornerOfTheRangesTheLoopClosesOrTheDesignSaysWhy)
                                         const CPropellerCase c = CaseOf({D, s, V, n, A, B, ae, a0, T, H});
                                         try {
                                             DesignOptimumBlade(c);
-                                        } catch (const std::invalid_argument&) {
+                                        } catch (const Refusal&) {
                                             continue;
                                         }
                                         ExpectLoopCloses(c, "corner D " + std::to_string(D) + " s " +
@@ -182,12 +183,12 @@ TEST(OptimumBlade, AtEveryCornerOfTheRangesTheLoopClosesOrTheDesignSaysWhy)
 
 TEST(OptimumBlade, RefusesWhereNoBladeExistsWithTheReason)
 {
-    struct Refusal {
+    struct Refused {
         const char* what;
         DialogCase d;
         const char* says;
     };
-    const std::vector<Refusal> refusals = {
+    const std::vector<Refused> refusals = {
         {"drag beyond the disc", {50.0, 1.0, 50.0, 500.0, 2000.0, 1, 7.0, -5.0, 16.0, 1.0},
          "is more thrust than 1 blade of 50 mm diameter can give at 500 rev/s, which is at most"},
         {"drag outweighs lift", {50.0, 1.0, 200.0, 50.0, 2000.0, 1, 7.0, -5.0, 16.0, 1.0},
@@ -201,11 +202,11 @@ TEST(OptimumBlade, RefusesWhereNoBladeExistsWithTheReason)
         {"no drag", {170.0, 5.0, 50.0, 400.0, 0.0, 2, 7.0, -5.0, 16.0, 1.0},
          "no drag to overcome"},
     };
-    for (const Refusal& r : refusals) {
+    for (const Refused& r : refusals) {
         try {
             DesignOptimumBlade(CaseOf(r.d));
             ADD_FAILURE() << r.what << ": designed";
-        } catch (const std::invalid_argument& error) {
+        } catch (const Refusal& error) {
             EXPECT_NE(std::string(error.what()).find(r.says), std::string::npos)
                 << r.what << ": " << error.what();
         }
@@ -213,7 +214,7 @@ TEST(OptimumBlade, RefusesWhereNoBladeExistsWithTheReason)
 
     OptimumOptions hubAtTip;
     hubAtTip.hubRadius = 0.085;
-    EXPECT_THROW(DesignOptimumBlade(CPropellerCase(), hubAtTip), std::invalid_argument);
+    EXPECT_THROW(DesignOptimumBlade(CPropellerCase(), hubAtTip), Refusal);
 }
 
 TEST(OptimumBlade, LargerHubStartsTheBladeThere)

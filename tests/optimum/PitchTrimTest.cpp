@@ -4,6 +4,7 @@
 #include "analysis/PerformanceSweep.h"
 #include "optimum/OptimumBlade.h"
 #include "propeller/PropellerCase.h"
+#include "text/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(PitchTrim, RefusesWhereNoChangeGivesTheDrag)
     try {
         TrimPitch(AnalysedDesign(c));
         ADD_FAILURE() << "trimmed";
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         EXPECT_NE(std::string(error.what()).find("No one change of blade angle"), std::string::npos)
             << error.what();
     }

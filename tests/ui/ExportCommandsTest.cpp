@@ -8,15 +8,19 @@
 #include "tests/ui/AppFixture.h"
 #include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "text/Refusal.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/printing/TemplatePrinting.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -191,6 +195,30 @@ private slots:
         QCOMPARE(fixture.prompts.Messages(Shown::Error),
                  std::vector<std::string>{"The blade template would need more than 100 pages; it is not drawn."});
         QCOMPARE(ReadBytes(kept), std::string("old"));
+    }
+
+    // What cannot be made is refused in its own words; a fault inside Tavra
+    // is shown as Tavra's failure, never as a verdict on the case. Neither
+    // writes the file.
+    void refusalsAndFaultsAreShownAsWhatTheyAre()
+    {
+        AppFixture fixture;
+        const struct {
+            std::function<std::string()> bytes;
+            const char* shown;
+        } kCases[] = {
+            {[]() -> std::string { throw Refusal("The case has no optimum blade."); },
+             "The case has no optimum blade."},
+            {[]() -> std::string { throw std::out_of_range("vector::_M_range_check"); },
+             "Tavra failed: vector::_M_range_check"},
+        };
+        for (const auto& c : kCases) {
+            fixture.prompts.Clear();
+            fixture.prompts.saveAnswers = {File("never.out")};
+            QVERIFY(!ExportToFile(fixture.Frame().window(), fixture.prompts, "Export", "Any (*)", "x.out", c.bytes));
+            QCOMPARE(fixture.prompts.Messages(Shown::Error), std::vector<std::string>{c.shown});
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(File("never.out"))));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
+#include "text/Refusal.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/blade/PlanformWidget.h"
 #include "ui/printing/PrintService.h"
@@ -177,7 +178,7 @@ void CBladeView::Refresh()
         // A case without an optimum blade shows empty plots; Print says why.
         try {
             stations = OptimumBladeDistribution(DesignOptimumBlade(m_document->m_case));
-        } catch (const std::invalid_argument&) {
+        } catch (const Refusal&) {
         }
     }
     m_planform->SetStations(stations);

@@ -6,6 +6,7 @@
 #include "export/OptimumExports.h"
 #include "export/StationCsv.h"
 #include "io/AtomicFile.h"
+#include "text/Refusal.h"
 #include "text/StringTable.h"
 #include "ui/printing/PainterDC.h"
 #include "ui/printing/PrintService.h"
@@ -54,7 +55,7 @@ bool Export(QWidget* parent, CUserPrompts& prompts, std::string_view title, std:
         if (WriteFileAtomically(*path, bytes()))
             prompts.ShowInformation(parent, FormatMessage(LoadString(StringId::HardLinkSplit), {*path, "several"}));
     } catch (const std::exception& error) {
-        prompts.ShowError(parent, error.what());
+        prompts.ShowError(parent, ShownMessage(error));
         return false;
     }
     return true;

@@ -38,7 +38,7 @@ bool ExportOptimumTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintServ
 bool ExportOptimumTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,
                               const CTavrinDoc& document);
 // The optimum blade's template on the paper of a page layout; throws
-// std::invalid_argument for a case without one, CBladeTemplateError as the
+// Refusal for a case without one, CBladeTemplateError as the
 // template does.
 Drawing OptimumTemplateForPaper(const CTavrinDoc& document, const QPageLayout& layout);
 

@@ -1,6 +1,7 @@
 #include "ui/imported/ImportedPropellerView.h"
 
 #include "export/PerformanceText.h"
+#include "text/Refusal.h"
 #include "ui/performance/MakerChartsPanel.h"
 #include "ui/printing/PrintService.h"
 #include "ui/shell/QtText.h"
@@ -145,7 +146,7 @@ CImportedPropellerView* OpenImportedPropeller(CShell& shell, const PropellerImpo
         performance = AnalyseImport(import);
     } catch (const std::exception& error) {
         // The readers name the file and the line; the analysis says why.
-        shell.Prompts().ShowError(shell.DialogParent(), error.what());
+        shell.Prompts().ShowError(shell.DialogParent(), ShownMessage(error));
         return nullptr;
     }
     auto* view = new CImportedPropellerView(import, std::move(performance), shell.Printing(), shell.Prompts());

@@ -1,8 +1,10 @@
 #include "ui/model3d/Model3dView.h"
 
 #include "document/TavrinDoc.h"
+#include "io/ProgramModule.h"
 #include "solidplan/SolidKernel.h"
 #include "solidplan/SolidError.h"
+#include "text/Refusal.h"
 #include "ui/model3d/SolidChoices.h"
 #include "ui/model3d/SolidExport.h"
 #include "ui/model3d/SolidExportDlg.h"
@@ -17,18 +19,6 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <Qt3DCore/QAttribute>
-#include <Qt3DCore/QBuffer>
-#include <Qt3DCore/QEntity>
-#include <Qt3DCore/QGeometry>
-#include <Qt3DCore/QTransform>
-#include <Qt3DExtras/QForwardRenderer>
-#include <Qt3DExtras/QOrbitCameraController>
-#include <Qt3DExtras/QPhongMaterial>
-#include <Qt3DExtras/Qt3DWindow>
-#include <Qt3DRender/QCamera>
-#include <Qt3DRender/QDirectionalLight>
-#include <Qt3DRender/QGeometryRenderer>
 
 #include <algorithm>
 #include <optional>
@@ -60,28 +50,15 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     bar->addWidget(m_status, 1);
     layout->addLayout(bar);
     // Qt 3D needs OpenGL, which the offscreen platform has not.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        m_window = new Qt3DExtras::Qt3DWindow;
-        m_window->defaultFrameGraph()->setClearColor(QColor(236, 240, 244));
-        m_root = new Qt3DCore::QEntity;
-        auto* lightEntity = new Qt3DCore::QEntity(m_root);
-        auto* light = new Qt3DRender::QDirectionalLight(lightEntity);
-        light->setWorldDirection(QVector3D(-0.4f, -0.6f, -1.0f));
-        lightEntity->addComponent(light);
-        m_camera = m_window->camera();
-        auto* controller = new Qt3DExtras::QOrbitCameraController(m_root);
-        controller->setCamera(m_camera);
-        controller->setLinearSpeed(400.0f);
-        controller->setLookSpeed(180.0f);
-        m_window->setRootEntity(m_root);
-        QWidget* container = QWidget::createWindowContainer(m_window, this);
-        container->setMinimumSize(200, 150);
-        layout->addWidget(container, 1);
-    } else {
-        m_ownCamera = std::make_unique<Qt3DRender::QCamera>();
-        m_camera = m_ownCamera.get();
-        layout->addStretch(1);
+    try {
+        m_scene = NewModelScene(this, QGuiApplication::platformName() != QLatin1String("offscreen"));
+    } catch (const CProgramModuleError& error) {
+        m_sceneProblem = error.what();
     }
+    if (m_scene && m_scene->Widget())
+        layout->addWidget(m_scene->Widget(), 1);
+    else
+        layout->addStretch(1);
     connect(&m_watcher, &QFutureWatcher<Built>::finished, this, &CModel3dView::OnBuilt);
     Rebuild(Cause::recompute);
 }
@@ -159,7 +136,7 @@ void CModel3dView::StartBuild()
     try {
         blade = ChosenBlade(*m_document, m_buildingChoice.optimumBlade);
     } catch (const std::exception& error) {
-        problem = error.what();
+        problem = ShownMessage(error);
     }
     m_status->setText(tr("Making the model..."));
     m_watcher.setFuture(QtConcurrent::run([blade, blades, problem, options = m_buildingChoice.options]() {
@@ -170,7 +147,7 @@ void CModel3dView::StartBuild()
             built.mesh = PropellerMesh({*blade, blades, options}, kViewTolerance);
         } catch (const std::exception& error) {
             built.mesh = {};
-            built.problem = error.what();
+            built.problem = ShownMessage(error);
         }
         return built;
     }));
@@ -205,6 +182,8 @@ QString CModel3dView::StatusText() const
 {
     if (m_building)
         return tr("Making the model...");
+    if (!m_sceneProblem.empty())
+        return QString::fromStdString(m_sceneProblem);
     if (m_problem.empty())
         return QString::fromStdString(m_buildingSummary) +
                tr(", as File > Export 3-D Model... makes it. Turn it with the right mouse button, "
@@ -216,51 +195,8 @@ QString CModel3dView::StatusText() const
 
 void CModel3dView::ShowMesh()
 {
-    if (m_window == nullptr)
-        return;
-    delete m_model;
-    m_model = nullptr;
-    if (m_mesh.triangles.empty())
-        return;
-    m_model = new Qt3DCore::QEntity(m_root);
-    auto* geometry = new Qt3DCore::QGeometry(m_model);
-    const auto floats = [](const std::vector<float>& values) {
-        return QByteArray(reinterpret_cast<const char*>(values.data()),
-                          static_cast<qsizetype>(values.size() * sizeof(float)));
-    };
-    const auto addVertexAttribute = [&](const QString& name, const std::vector<float>& values) {
-        auto* buffer = new Qt3DCore::QBuffer(geometry);
-        buffer->setData(floats(values));
-        auto* attribute = new Qt3DCore::QAttribute(geometry);
-        attribute->setName(name);
-        attribute->setVertexBaseType(Qt3DCore::QAttribute::Float);
-        attribute->setVertexSize(3);
-        attribute->setAttributeType(Qt3DCore::QAttribute::VertexAttribute);
-        attribute->setBuffer(buffer);
-        attribute->setByteStride(3 * sizeof(float));
-        attribute->setCount(static_cast<uint>(m_mesh.VertexCount()));
-        geometry->addAttribute(attribute);
-    };
-    addVertexAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m_mesh.positions);
-    addVertexAttribute(Qt3DCore::QAttribute::defaultNormalAttributeName(), m_mesh.normals);
-    auto* indexBuffer = new Qt3DCore::QBuffer(geometry);
-    indexBuffer->setData(QByteArray(reinterpret_cast<const char*>(m_mesh.triangles.data()),
-                                    static_cast<qsizetype>(m_mesh.triangles.size() * sizeof(std::uint32_t))));
-    auto* indices = new Qt3DCore::QAttribute(geometry);
-    indices->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
-    indices->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
-    indices->setBuffer(indexBuffer);
-    indices->setCount(static_cast<uint>(m_mesh.triangles.size()));
-    geometry->addAttribute(indices);
-    auto* renderer = new Qt3DRender::QGeometryRenderer(m_model);
-    renderer->setGeometry(geometry);
-    renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
-    auto* material = new Qt3DExtras::QPhongMaterial(m_model);
-    material->setDiffuse(QColor(196, 150, 92));
-    material->setAmbient(QColor(90, 70, 45));
-    material->setShininess(20.0f);
-    m_model->addComponent(renderer);
-    m_model->addComponent(material);
+    if (m_scene)
+        m_scene->Show(m_mesh);
 }
 
 void CModel3dView::FrameModel()
@@ -282,14 +218,8 @@ void CModel3dView::FrameModel()
     if (!first && radius <= 2.0f * m_framedRadius && radius >= 0.25f * m_framedRadius)
         return;
     m_framedRadius = radius;
-    // The camera looks at the propeller from ahead and to one side, the
-    // whole disc in view; the aspect ratio stays the view's (it sets it as
-    // it is resized).
-    m_camera->lens()->setPerspectiveProjection(40.0f, m_camera->aspectRatio(), radius * 0.05f,
-                                               radius * 20.0f);
-    m_camera->setPosition(QVector3D(radius * 1.2f, -radius * 2.4f, radius * 2.2f));
-    m_camera->setUpVector(QVector3D(0.0f, 0.0f, 1.0f));
-    m_camera->setViewCenter(QVector3D(0.0f, 0.0f, 0.0f));
+    if (m_scene)
+        m_scene->Frame(radius);
 }
 
 bool CModel3dView::OnFilePrint()

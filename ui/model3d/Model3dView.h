@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solidplan/SolidMesh.h"
+#include "ui/model3d/ModelScene.h"
 #include "ui/model3d/SolidExport.h"
 #include "ui/shell/ChildView.h"
 
@@ -15,15 +16,6 @@ class CSolidExportDlg;
 class QAction;
 class QLabel;
 class QVBoxLayout;
-namespace Qt3DCore {
-class QEntity;
-}
-namespace Qt3DExtras {
-class Qt3DWindow;
-}
-namespace Qt3DRender {
-class QCamera;
-}
 
 // The 3-D model window: the document's propeller as File > Export 3-D
 // Model... makes it with the document's choice (SolidChoiceOf: the report's
@@ -40,7 +32,8 @@ class QCamera;
 // turned and zoomed stays across the window's models (FrameModel says when
 // the view is framed anew). On a display without OpenGL (the offscreen
 // platform) the model is made and kept, and the camera moved, all the same,
-// only not drawn.
+// only not drawn. The view is Qt 3D's, in the scene module (ModelScene.h):
+// where that cannot be loaded, the window says so in place of the model.
 class CModel3dView : public QWidget, public CChildView {
     Q_OBJECT
 public:
@@ -82,10 +75,10 @@ public:
     // The line above the model: the choice, or why there is no model.
     QString StatusText() const;
     // Null where nothing is drawn.
-    Qt3DExtras::Qt3DWindow* View3d() const { return m_window; }
+    Qt3DExtras::Qt3DWindow* View3d() const { return m_scene ? m_scene->Window() : nullptr; }
     // The camera the model is seen by: the view's, or where nothing is drawn
-    // one of the window's own, moved as the view's would be.
-    Qt3DRender::QCamera* Camera() const { return m_camera; }
+    // one of the window's own, moved as the view's would be; null without a scene.
+    Qt3DRender::QCamera* Camera() const { return m_scene ? m_scene->Camera() : nullptr; }
 
     QSize sizeHint() const override { return {640, 480}; }
 
@@ -124,11 +117,8 @@ private:
     SolidExportChoice m_builtChoice;
     QLabel* m_status = nullptr;
     QAction* m_optionsAction = nullptr;
-    Qt3DExtras::Qt3DWindow* m_window = nullptr;
-    Qt3DCore::QEntity* m_root = nullptr;
-    Qt3DCore::QEntity* m_model = nullptr;
-    std::unique_ptr<Qt3DRender::QCamera> m_ownCamera;  // where nothing is drawn
-    Qt3DRender::QCamera* m_camera = nullptr;
+    std::unique_ptr<CModelScene> m_scene;  // null when the scene module cannot be loaded
+    std::string m_sceneProblem;            // why not
     // The radius of the model the camera was last framed for, mm; 0 before
     // the window's first model.
     float m_framedRadius = 0.0f;

@@ -44,5 +44,5 @@ void ExportSolidModelWithOptions(CShell& shell, CTavrinDoc& document);
 std::string SolidChoiceSummary(const SolidExportChoice& choice, double propellerDiameter);
 
 // The blade a choice names of the document; CSolidModelError, or
-// std::invalid_argument for a case without an optimum blade.
+// Refusal for a case without an optimum blade.
 BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade);

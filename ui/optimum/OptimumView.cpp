@@ -4,6 +4,7 @@
 #include "export/PerformanceText.h"
 #include "numerics/Constants.h"
 #include "report/StationValues.h"
+#include "text/Refusal.h"
 #include "text/StringTable.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/printing/PrintService.h"
@@ -229,7 +230,7 @@ void COptimumView::Recompute()
     try {
         m_reportCheck = CheckDesign(
             AnalysedDesign(m_document->m_case, m_document->m_stations, m_document->ValidStationCount()));
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         m_reportRefusal = error.what();
     }
     ++m_recomputeCount;

@@ -1,5 +1,6 @@
 #include "ui/printing/PrintService.h"
 
+#include "text/Refusal.h"
 #include "text/StringTable.h"
 #include "ui/printing/TemplatePrinting.h"
 #include "ui/shell/Resources.h"
@@ -134,7 +135,7 @@ std::optional<Drawing> CPrintService::MakeDrawing(QWidget* parent, const Drawing
     try {
         return make(printer.pageLayout());
     } catch (const std::exception& error) {
-        m_prompts.ShowError(parent, error.what());
+        m_prompts.ShowError(parent, ShownMessage(error));
         return std::nullopt;
     }
 }

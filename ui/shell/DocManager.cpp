@@ -4,7 +4,6 @@
 #include "document/TavrinDoc.h"
 #include "storage/CaseFiles.h"
 #include "text/StringTable.h"
-#include "ui/model3d/SolidChoices.h"
 #include "ui/shell/RecentFileList.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/UserPrompts.h"
@@ -51,11 +50,7 @@ CDocManager::CDocManager(CUserPrompts& prompts, CRecentFileList& recentFiles)
 {
 }
 
-CDocManager::~CDocManager()
-{
-    for (const auto& document : m_documents)
-        ForgetSolidChoice(*document);
-}
+CDocManager::~CDocManager() = default;
 
 QWidget* CDocManager::Parent() const
 {
@@ -231,7 +226,6 @@ bool CDocManager::OnViewDetached(CTavrinDoc& document)
 
 void CDocManager::Discard(CTavrinDoc& document)
 {
-    ForgetSolidChoice(document);  // the session's 3-D model options of the document
     m_documents.erase(std::remove_if(m_documents.begin(), m_documents.end(),
                                      [&](const std::unique_ptr<CTavrinDoc>& open) { return open.get() == &document; }),
                       m_documents.end());
