@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,4 +78,16 @@ std::string JoinedWarningTexts(const PointWarnings& w)
         joined += text;
     }
     return joined;
+}
+
+void KeepWorst(PointWarnings& worst, const PointWarnings& w)
+{
+    worst.reynoldsBelow = std::max(worst.reynoldsBelow, w.reynoldsBelow);
+    worst.belowWithLaminarDrag = worst.belowWithLaminarDrag || w.belowWithLaminarDrag;
+    worst.reynoldsAbove = std::max(worst.reynoldsAbove, w.reynoldsAbove);
+    worst.overlapping = std::max(worst.overlapping, w.overlapping);
+    worst.notConverged = std::max(worst.notConverged, w.notConverged);
+    worst.tipMach = std::max(worst.tipMach, w.tipMach);
+    worst.tipMachBeyondCorrection = worst.tipMachBeyondCorrection || w.tipMachBeyondCorrection;
+    worst.notFinite = worst.notFinite || w.notFinite;
 }

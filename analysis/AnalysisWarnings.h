@@ -28,6 +28,10 @@ struct PointWarnings {
     }
 };
 
+// Adds a point's warnings to the worst of several: of each kind the most
+// stations, and the highest tip Mach number.
+void KeepWorst(PointWarnings& worst, const PointWarnings& point);
+
 // The warnings of a point the propeller was analysed at.
 PointWarnings WarningsOf(const AnalysedPropeller& propeller, const PerformancePoint& point);
 

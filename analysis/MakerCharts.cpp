@@ -85,16 +85,7 @@ PointWarnings ChartWarnings(const MakerCharts& charts)
 {
     PointWarnings worst;
     for (const std::vector<SweepPoint>* sweep : {&charts.advanceRatioSweep, &charts.staticSweep})
-        for (const SweepPoint& point : *sweep) {
-            const PointWarnings& w = point.performance.warnings;
-            worst.reynoldsBelow = std::max(worst.reynoldsBelow, w.reynoldsBelow);
-            worst.belowWithLaminarDrag = worst.belowWithLaminarDrag || w.belowWithLaminarDrag;
-            worst.reynoldsAbove = std::max(worst.reynoldsAbove, w.reynoldsAbove);
-            worst.overlapping = std::max(worst.overlapping, w.overlapping);
-            worst.notConverged = std::max(worst.notConverged, w.notConverged);
-            worst.tipMach = std::max(worst.tipMach, w.tipMach);
-            worst.tipMachBeyondCorrection = worst.tipMachBeyondCorrection || w.tipMachBeyondCorrection;
-            worst.notFinite = worst.notFinite || w.notFinite;
-        }
+        for (const SweepPoint& point : *sweep)
+            KeepWorst(worst, point.performance.warnings);
     return worst;
 }

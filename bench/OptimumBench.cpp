@@ -31,6 +31,31 @@ static void BM_OptimumBlade100Stations(benchmark::State& state)
 }
 BENCHMARK(BM_OptimumBlade100Stations)->Unit(benchmark::kMicrosecond);
 
+// The buildable optimum of the same case, to be read against
+// BM_OptimumBlade100Stations of the same run: widened to a least thickness
+// only, and printed in PLA with its least safety factor of 2 judged at rest
+// and at the design point.
+static void BM_BuildableOptimum100StationsThicknessOnly(benchmark::State& state)
+{
+    const CPropellerCase c = HundredStationCase();
+    OptimumOptions options;
+    options.limits = PrintingLimits(kDefaultNozzleDiameter);
+    options.limits->material.reset();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DesignOptimumBlade(c, options));
+}
+BENCHMARK(BM_BuildableOptimum100StationsThicknessOnly)->Unit(benchmark::kMicrosecond);
+
+static void BM_BuildableOptimum100StationsPrintedInPla(benchmark::State& state)
+{
+    const CPropellerCase c = HundredStationCase();
+    OptimumOptions options;
+    options.limits = PrintingLimits(kDefaultNozzleDiameter);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DesignOptimumBlade(c, options));
+}
+BENCHMARK(BM_BuildableOptimum100StationsPrintedInPla)->Unit(benchmark::kMicrosecond);
+
 // The pitch trim of the default case's designed blade: the analysis solved
 // for the blade-angle change.
 static void BM_PitchTrimDefaultCase(benchmark::State& state)

@@ -28,7 +28,7 @@ HundredStationBlade MakeBlade()
     HundredStationBlade b;
     b.propeller = AnalysedDesign(c);
     const double tip = b.propeller.diameter / 2.0;
-    b.blade = StrengthBladeOf(b.propeller, b.propeller.sections.front().radius, [&](double r) {
+    b.blade = StrengthBladeOf(b.propeller, b.propeller.sections.front().radius, [&](double r, double) {
         return SectionOutline(NacaFourDigit{}, 0.12 - 0.04 * r / tip);
     });
     b.atRest = Analyze(b.propeller, 0.0, b.propeller.designEngineSpeed);
@@ -66,7 +66,7 @@ static void BM_StrengthBladeOf100Stations(benchmark::State& state)
     const double tip = b.propeller.diameter / 2.0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            StrengthBladeOf(b.propeller, b.propeller.sections.front().radius, [&](double r) {
+            StrengthBladeOf(b.propeller, b.propeller.sections.front().radius, [&](double r, double) {
                 return SectionOutline(NacaFourDigit{}, 0.12 - 0.04 * r / tip);
             }));
 }

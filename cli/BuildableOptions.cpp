@@ -1,6 +1,7 @@
 #include "cli/BuildableOptions.h"
 
 #include "input/FieldText.h"
+#include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -28,10 +29,12 @@ const CLI::Validator kNumberGiven(
 
 bool BuildableArguments::AnyGiven() const
 {
-    return !minThickness.empty() || !minChord.empty() || !hubRadius.empty();
+    return !minThickness.empty() || !minChord.empty() || !hubRadius.empty() ||
+           !material.empty() || !safetyFactor.empty();
 }
 
-void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments)
+void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments,
+                         MaterialOption material)
 {
     command
         .add_option("--min-thickness", arguments.minThickness,
@@ -49,6 +52,19 @@ void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments)
                     "the optimum blade starts at this radius (a spinner's); 5 unless given")
         ->type_name("MM")
         ->check(kNumberGiven);
+    if (material == MaterialOption::add)
+        command
+            .add_option("--material", arguments.material,
+                        "the buildable optimum's material, as tavra-cli materials names it; PLA "
+                        "unless given")
+            ->type_name("NAME")
+            ->check(kNumberGiven);
+    command
+        .add_option("--safety-factor", arguments.safetyFactor,
+                    "the buildable optimum's least safety factor, at rest at the design engine "
+                    "speed and at the design point; 2 unless given")
+        ->type_name("F")
+        ->check(kNumberGiven);
 }
 
 OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments)
@@ -64,6 +80,21 @@ OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments)
         limits.minChord = ReadLength("--min-chord", arguments.minChord, kMaxLeastChordMm);
     if (!arguments.hubRadius.empty())
         options.hubRadius = ReadLength("--hub-radius", arguments.hubRadius, kMaxHubRadiusMm);
+    if (!arguments.material.empty()) {
+        try {
+            limits.material = MaterialNamed(arguments.material);
+        } catch (const Refusal& refusal) {
+            throw CliError(kExitRefused, "--material " + arguments.material + ": " + refusal.what());
+        }
+    }
+    if (!arguments.safetyFactor.empty()) {
+        const FieldResult<double> read = ReadDoubleField(
+            arguments.safetyFactor, {kMinLeastSafetyFactor, kMaxLeastSafetyFactor});
+        if (!read)
+            throw CliError(kExitRefused,
+                           "--safety-factor " + arguments.safetyFactor + ": " + read.message);
+        limits.leastSafetyFactor = *read.value;
+    }
     options.limits = limits;
     return options;
 }
@@ -71,6 +102,7 @@ OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments)
 void RefuseLimitsWithoutOptimum(const BuildableArguments& arguments, BladeChoice blade)
 {
     if (arguments.AnyGiven() && blade != BladeChoice::Optimum)
-        throw CliError(kExitRefused, "--min-thickness, --min-chord and --hub-radius shape the "
-                                     "optimum blade; give them with --blade optimum.");
+        throw CliError(kExitRefused, "--min-thickness, --min-chord, --hub-radius, --material and "
+                                     "--safety-factor shape the optimum blade; give them with "
+                                     "--blade optimum.");
 }

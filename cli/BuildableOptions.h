@@ -16,17 +16,24 @@ struct BuildableArguments {
     std::string minThickness;  // mm
     std::string minChord;      // mm
     std::string hubRadius;     // mm
+    std::string material;      // a name of the materials table, e.g. PLA
+    std::string safetyFactor;
 
     bool AnyGiven() const;
 };
 
-// Adds --min-thickness, --min-chord and --hub-radius to a command.
-void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments);
+// Adds --min-thickness, --min-chord, --hub-radius, --safety-factor and,
+// unless the command has a --material of its own that it fills `material`
+// from, --material to a command.
+enum class MaterialOption { add, commandsOwn };
+void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments,
+                         MaterialOption material = MaterialOption::add);
 
 // The optimum's options: without any of the options the minimum-induced-loss
 // blade as it stands; with any, the buildable optimum, the limits not given
-// those of printing with a 0.4 mm nozzle. CliError (status 2), naming the
-// option, for a value the entries refuse.
+// those of printing with a 0.4 mm nozzle in PLA with a least safety factor
+// of 2. CliError (status 2), naming the option, for a value the entries
+// refuse.
 OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments);
 
 // CliError (status 2) when the options are given for the report's blade,

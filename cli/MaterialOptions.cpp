@@ -2,7 +2,6 @@
 
 #include "cli/CliCommands.h"
 #include "input/FieldText.h"
-#include "strength/StrengthJudgement.h"
 #include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
@@ -39,7 +38,12 @@ std::string MaterialNames()
 
 }  // namespace
 
-void AddMaterialOptions(CLI::App& command, MaterialArguments& arguments, bool ownMaterial)
+bool MaterialArguments::OwnGiven() const
+{
+    return !density.empty() || !strength.empty() || !modulus.empty();
+}
+
+void AddMaterialOptions(CLI::App& command, MaterialArguments& arguments)
 {
     command
         .add_option("--material", arguments.material,
@@ -48,13 +52,6 @@ void AddMaterialOptions(CLI::App& command, MaterialArguments& arguments, bool ow
                                 MaterialNames()))
         ->type_name("NAME")
         ->check(kGiven);
-    command
-        .add_option("--safety-factor", arguments.safetyFactor,
-                    "the least safety factor the blade should keep, 1 to 20; 2 unless given")
-        ->type_name("F")
-        ->check(kGiven);
-    if (!ownMaterial)
-        return;
     command
         .add_option("--density", arguments.density,
                     "a material of your own, with --strength and --modulus: its density")
@@ -72,8 +69,7 @@ void AddMaterialOptions(CLI::App& command, MaterialArguments& arguments, bool ow
 
 Material ReadMaterial(const MaterialArguments& arguments)
 {
-    const bool anyOwn =
-        !arguments.density.empty() || !arguments.strength.empty() || !arguments.modulus.empty();
+    const bool anyOwn = arguments.OwnGiven();
     const bool allOwn =
         !arguments.density.empty() && !arguments.strength.empty() && !arguments.modulus.empty();
     if (anyOwn && !arguments.material.empty())
@@ -92,11 +88,4 @@ Material ReadMaterial(const MaterialArguments& arguments)
         throw CliError(kExitRefused, fmt::format("--material {}: {}", arguments.material,
                                                  refusal.what()));
     }
-}
-
-double ReadSafetyFactor(const MaterialArguments& arguments)
-{
-    if (arguments.safetyFactor.empty())
-        return kDefaultSafetyFactor;
-    return ReadNumber("--safety-factor", arguments.safetyFactor, {1.0, 20.0});
 }

@@ -6,7 +6,9 @@
 #include "export/NumberText.h"
 #include "export/StrengthCsv.h"
 #include "input/FieldText.h"
+#include "optimum/BuildableLimits.h"
 #include "optimum/OptimumBlade.h"
+#include "optimum/OptimumStrength.h"
 #include "strength/StrengthJudgement.h"
 #include "strength/StrengthText.h"
 #include "text/Refusal.h"
@@ -19,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -64,15 +67,32 @@ std::optional<GivenPoint> ReadPoint(const StrengthArguments& a, const AnalysedPr
     return point;
 }
 
+// The blade: the buildable optimum as its design judged it (from its hub
+// radius, with the limits' sections), any other with the solid model's
+// sections from the hub's rim.
 BladeToJudge BladeOf(const CTavrinDoc& document, BladeChoice choice, const OptimumOptions& optimum)
 {
     try {
-        if (choice == BladeChoice::Optimum)
-            return BladeToJudgeOf(OptimumOf(document, optimum).propeller);
-        return DesignedBladeToJudge(document);
+        if (choice == BladeChoice::Design)
+            return DesignedBladeToJudge(document);
+        OptimumBlade blade = OptimumOf(document, optimum);
+        if (optimum.limits) {
+            StrengthBlade strength = StrengthBladeOf(blade, *optimum.limits);
+            return {std::move(blade.propeller), std::move(strength)};
+        }
+        return BladeToJudgeOf(std::move(blade.propeller));
     } catch (const std::invalid_argument& refusal) {  // Refusal, and the analysis' older refusals
         throw CliError(kExitRefused, refusal.what());
     }
+}
+
+// The least safety factor the blade should keep: --safety-factor, the
+// buildable optimum's margin, judges the report's blade too.
+double ReadMargin(const std::string& text)
+{
+    if (text.empty())
+        return kDefaultSafetyFactor;
+    return ReadNumber("--safety-factor", text, {kMinLeastSafetyFactor, kMaxLeastSafetyFactor});
 }
 
 }  // namespace
@@ -80,10 +100,19 @@ BladeToJudge BladeOf(const CTavrinDoc& document, BladeChoice choice, const Optim
 ExitStatus StrengthCommand(const StrengthArguments& arguments)
 {
     const BladeChoice choice = ReadBladeChoice(arguments.blade);
-    RefuseLimitsWithoutOptimum(arguments.buildable, choice);
-    const OptimumOptions optimum = ReadOptimumOptions(arguments.buildable);
+    const double margin = ReadMargin(arguments.buildable.safetyFactor);
     const Material material = ReadMaterial(arguments.material);
-    const double margin = ReadSafetyFactor(arguments.material);
+    // The material and the margin judge either blade; they shape only the
+    // optimum, as every command's --blade optimum does.
+    BuildableArguments shaping = arguments.buildable;
+    if (choice == BladeChoice::Design)
+        shaping.safetyFactor.clear();
+    else
+        shaping.material = arguments.material.material;
+    RefuseLimitsWithoutOptimum(shaping, choice);
+    OptimumOptions optimum = ReadOptimumOptions(shaping);
+    if (optimum.limits && arguments.material.OwnGiven())
+        optimum.limits->material = material;
 
     const auto document = OpenCase(arguments.casePath);
     WarnAboutCase("strength", *document);
@@ -147,7 +176,7 @@ void AddStrengthCommands(CLI::App& app, std::function<ExitStatus()>& run)
     command->add_option("--blade", args->blade,
                         "the blade: design, the report's (the default), or optimum")
         ->type_name("design|optimum");
-    AddMaterialOptions(*command, args->material, true);
+    AddMaterialOptions(*command, args->material);
     command->add_option("--rpm", args->rpm, "judge it at this engine speed, rev/min")
         ->type_name("RPM");
     command->add_option("--engine-speed", args->engineSpeed, "the same in revolutions per second")
@@ -157,7 +186,7 @@ void AddStrengthCommands(CLI::App& app, std::function<ExitStatus()>& run)
                      "judge it at this airspeed, m/s (0: at rest); the design airspeed unless "
                      "given with --rpm or --engine-speed")
         ->type_name("M_S");
-    AddBuildableOptions(*command, args->buildable);
+    AddBuildableOptions(*command, args->buildable, MaterialOption::commandsOwn);
     command->callback([args, &run] { run = [args] { return StrengthCommand(*args); }; });
 
     CLI::App* materials = app.add_subcommand(

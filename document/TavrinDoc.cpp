@@ -88,8 +88,11 @@ void CTavrinDoc::Serialize(CArchive& ar)
     ar >> read.m_dragArea >> read.m_engineSpeed >> read.m_airspeed;
     ar >> read.m_zeroLiftAoa >> read.m_stationSpacing >> read.m_effectiveAoa >> read.m_diameter;
     ar >> read.m_numBlades;
-    if (const auto reason = WhyNotComputable(read))
+    if (const auto reason = WhyNotComputable(read)) {
+        if (LooksLikeNoCaseFile(read))
+            throw CNotCaseFileException(*reason);
         throw CCaseRefusedException(*reason);
+    }
 
     m_caseName = std::move(name);
     c = read;

@@ -15,12 +15,13 @@ BladeToJudge BladeToJudgeOf(AnalysedPropeller propeller, const SolidOptions& opt
     const double diameter = propeller.diameter * kMmPerMetre;
     const HubSize hub = HubSizeFor(options, diameter);
     const double start = BladeLoftStart(hub);
-    const ThicknessTaper taper = ThicknessOf(options);
     const double tip = diameter / 2.0;
-    StrengthBlade blade = StrengthBladeOf(propeller, hub.diameter / 2.0 / kMmPerMetre, [&](double r) {
-        return SectionOutline(options.section,
-                              LoftThicknessRatio(taper, start, tip, r * kMmPerMetre));
-    });
+    StrengthBlade blade = StrengthBladeOf(
+        propeller, hub.diameter / 2.0 / kMmPerMetre, [&](double r, double chord) {
+            return SectionOutline(options.section,
+                                  LoftThicknessRatio(options, start, tip, r * kMmPerMetre,
+                                                     chord * kMmPerMetre));
+        });
     return {std::move(propeller), std::move(blade)};
 }
 

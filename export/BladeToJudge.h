@@ -9,7 +9,8 @@ class CTavrinDoc;
 // A blade to make as its strength judges it: the analysed propeller, whose
 // loads it carries, and the blade from the hub's rim (where it leaves the
 // solid's hub) to the tip, each station with the section the solid model
-// lofts there (the options' section at the loft's thickness ratio).
+// lofts there (the options' section at the loft's thickness ratio, at least
+// the options' least thickness).
 struct BladeToJudge {
     AnalysedPropeller propeller;
     StrengthBlade blade;

@@ -2,7 +2,6 @@
 
 #include "document/TavrinDoc.h"
 #include "input/InputFields.h"
-#include "numerics/Constants.h"
 
 #include <fmt/format.h>
 
@@ -12,32 +11,32 @@ namespace {
 
 constexpr std::string_view kNotFlyable = "This case cannot be flown as designed: ";
 
-// The thrust loading the disc carries at this speed ratio with an ideal
-// efficiency still above zero: the efficiency's swirl factor
-// 1 - lambda^2 Tc / 2 reaches zero at Tc = 2 / lambda^2.
-double LargestThrustLoading(double speedRatio)
+// The case's design point in words: "at 200 m/s a propeller of 170 mm
+// turning at 50 rev/s".
+std::string DesignPointWords(const CPropellerCase& c)
 {
-    return 2.0 / (speedRatio * speedRatio);
+    return fmt::format("at {:.4g} m/s a propeller of {:.4g} mm{} turning at {:.4g} rev/s", c.m_airspeed,
+                       c.m_diameter * 1000.0, c.m_numBlades == 1 ? " with 1 blade" : "", c.m_engineSpeed);
 }
 
+// Told in the words of the inputs, not in the design method's own
+// quantities (thrust loading, speed ratio): the report shows those. The
+// ideal efficiency is named because the report prints it.
 std::optional<std::string> WhyCaseFigures(const CPropellerCase& c)
 {
-    const double advanceRatio = kPi * c.m_speedRatio;
     if (!std::isfinite(c.m_effectiveDiameter) || !(c.m_effectiveDiameter > 0.0))
-        return fmt::format("the tip losses of {} blade{} at an advance ratio of {:.4g} leave no "
-                           "effective disc (effective diameter {:.4g} mm).",
-                           c.m_numBlades, c.m_numBlades == 1 ? "" : "s", advanceRatio,
-                           c.m_effectiveDiameter * 1000.0);
+        return fmt::format("{} loses all its thrust at the blade tips, so the report's figures for "
+                           "it mean nothing. Give it more blades, turn it faster or fly slower.",
+                           DesignPointWords(c));
     if (!std::isfinite(c.m_idealEfficiency))
-        return fmt::format("its ideal efficiency is not a number (thrust loading {:.4g}, advance "
-                           "ratio {:.4g}).",
-                           c.m_thrustLoading, advanceRatio);
+        return fmt::format("{} gives figures that are not numbers (its ideal efficiency comes out "
+                           "as {}).",
+                           DesignPointWords(c), c.m_idealEfficiency);
     if (!(c.m_idealEfficiency > 0.0))
-        return fmt::format("the drag asks for more thrust than the disc can give at this speed "
-                           "(thrust loading {:.4g}, at most {:.4g} at an advance ratio of {:.4g}), "
-                           "so its ideal efficiency comes out at {:.4g}.",
-                           c.m_thrustLoading, LargestThrustLoading(c.m_speedRatio), advanceRatio,
-                           c.m_idealEfficiency);
+        return fmt::format("{} cannot give the aircraft's {:.4g} N of drag, so the report's figures "
+                           "for it mean nothing (its ideal efficiency comes out at {:.4g}). Make the "
+                           "propeller larger, turn it faster or fly slower.",
+                           DesignPointWords(c), c.m_dynamicPressure * c.m_dragArea, c.m_idealEfficiency);
     return std::nullopt;
 }
 
@@ -47,8 +46,8 @@ std::optional<std::string> WhyCaseFigures(const CPropellerCase& c)
 std::optional<std::string> WhyStations(const CTavrinDoc& document)
 {
     if (document.ValidStationCount() == 1)
-        return std::string("its blade has a single station, at the tip, where the tip loss "
-                           "leaves no thrust.");
+        return std::string("its blade has a single station, at the tip, where it gives no thrust. "
+                           "Make the station spacing smaller.");
     return std::nullopt;
 }
 

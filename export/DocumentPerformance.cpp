@@ -1,6 +1,7 @@
 #include "export/DocumentPerformance.h"
 
 #include "analysis/AnalysedPropeller.h"
+#include "analysis/AnalysisWarnings.h"
 #include "document/TavrinDoc.h"
 #include "export/DocumentOptimum.h"
 #include "export/CaseWarnings.h"
@@ -61,6 +62,12 @@ DocumentPerformance AnalyseDocument(const CTavrinDoc& document)
     result.optimumAirspeedSweep = std::move(sweeps.airspeedSweep);
     result.optimumEngineSpeedSweep = std::move(sweeps.engineSpeedSweep);
     result.trimText = optimum.trimText;
+    PointWarnings worst;
+    for (const std::vector<SweepPoint>* sweep : {&result.airspeedSweep, &result.engineSpeedSweep})
+        for (const SweepPoint& point : *sweep)
+            KeepWorst(worst, point.performance.warnings);
+    worst.notConverged = 0;
+    result.warnings = JoinedWarningTexts(worst);
     return result;
 }
 

@@ -35,6 +35,10 @@ struct DocumentPerformance {
     std::vector<SweepPoint> optimumAirspeedSweep;
     std::vector<SweepPoint> optimumEngineSpeedSweep;
     std::string trimText;
+    // The warnings of the sweeps' points (the CSV's warnings column) at
+    // worst, "; " between them, but for unconverged stations, which
+    // ConvergenceText counts; empty when none.
+    std::string warnings;
 
     bool Analysed() const { return refusal.empty(); }
     // Operating points at which some station's inflow was not solved.

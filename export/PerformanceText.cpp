@@ -62,3 +62,8 @@ std::string EngineSpeedChartTitle(double airspeed)
 {
     return fmt::format("Thrust and drag against engine speed at {:g} m/s", airspeed);
 }
+
+std::string ReadWithCareText(const std::string& joinedWarnings)
+{
+    return joinedWarnings.empty() ? std::string() : "Read the figures with care: " + joinedWarnings + ".";
+}

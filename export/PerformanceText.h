@@ -17,6 +17,10 @@ std::string DesignCheckText(const DesignCheck& check);
 std::string AirspeedBalanceText(const DocumentPerformance& performance);
 std::string EngineSpeedBalanceText(const DocumentPerformance& performance);
 
+// "Read the figures with care: blades overlap near the hub (...)." from
+// warnings joined by "; "; empty without warnings.
+std::string ReadWithCareText(const std::string& joinedWarnings);
+
 // Empty while every operating point converged.
 std::string ConvergenceText(const DocumentPerformance& performance);
 

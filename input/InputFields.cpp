@@ -19,22 +19,35 @@ using F = InputField;
 
 constexpr std::array<InputFieldInfo, kInputFieldCount> kFields{{
     {F::PressureAltitude, "pressure-altitude", "Pressure Altitude", "km", false, -2.0, 5.0, 1.0,
-     1.0},
-    {F::RelativeHumidity, "humidity", "Relative Humidity", "percent", false, 0.0, 100.0, 1.0, 1.0},
-    {F::Temperature, "temperature", "Temperature", "deg C", false, -45.0, 40.0, 1.0, 1.0},
+     1.0,
+     "The pressure altitude the aircraft flies at: the standard atmosphere's height of the "
+     "air's pressure"},
+    {F::RelativeHumidity, "humidity", "Relative Humidity", "percent", false, 0.0, 100.0, 1.0, 1.0,
+     "The air's relative humidity"},
+    {F::Temperature, "temperature", "Temperature", "deg C", false, -45.0, 40.0, 1.0, 1.0,
+     "The air temperature"},
     {F::DragArea, "drag-area", "Drag Area - cm^2", "cm^2", false, 0.1, 2000.0,
-     kSquareCentimetresToSquareMetres, kSquareMetresToSquareCentimetres},
-    {F::EngineSpeed, "engine-speed", "Engine Speed - Hz", "Hz", false, 50.0, 500.0, 1.0, 1.0},
-    {F::Airspeed, "airspeed", "Airspeed - m/s", "m/s", false, 2.0, 200.0, 1.0, 1.0},
+     kSquareCentimetresToSquareMetres, kSquareMetresToSquareCentimetres,
+     "The aircraft's drag area: its drag, which the propeller's thrust must equal, is this area "
+     "times the dynamic pressure"},
+    {F::EngineSpeed, "engine-speed", "Engine Speed - Hz", "Hz", false, 50.0, 500.0, 1.0, 1.0,
+     "The propeller's revolutions per second at the design point"},
+    {F::Airspeed, "airspeed", "Airspeed - m/s", "m/s", false, 2.0, 200.0, 1.0, 1.0,
+     "The aircraft's airspeed at the design point"},
     {F::ZeroLiftAoa, "zero-lift-aoa", "Zero Lift AOA - deg", "deg", false, -10.0, 5.0,
-     kRadiansPerDegree, kDegreesPerRadian},
+     kRadiansPerDegree, kDegreesPerRadian,
+     "The blade section's angle of attack at zero lift, negative for a cambered section"},
     {F::StationSpacing, "spacing", "Station Spacing - mm", "mm", false, 1.0, 25.0,
-     kMillimetresToMetres, kMetresToMillimetres},
+     kMillimetresToMetres, kMetresToMillimetres,
+     "The distance between the blade stations of the report, from the hub to the tip"},
     {F::EffectiveAoa, "effective-aoa", "Effective AOA - deg", "deg", false, -5.0, 25.0,
-     kRadiansPerDegree, kDegreesPerRadian},
+     kRadiansPerDegree, kDegreesPerRadian,
+     "The angle of attack above zero lift at which every blade section works"},
     {F::Diameter, "diameter", "Diameter mm", "mm", false, 50.0, 500.0, kMillimetresToMetres,
-     kMetresToMillimetres},
-    {F::NumBlades, "blades", "Number of Blades", "", true, 1.0, 25.0, 1.0, 1.0},
+     kMetresToMillimetres,
+     "The propeller's diameter"},
+    {F::NumBlades, "blades", "Number of Blades", "", true, 1.0, 25.0, 1.0, 1.0,
+     "The number of blades"},
 }};
 
 bool IsAngle(InputField field) { return field == F::ZeroLiftAoa || field == F::EffectiveAoa; }
@@ -79,6 +92,15 @@ const InputFieldInfo* FindInputField(std::string_view option)
             return &info;
     }
     return nullptr;
+}
+
+std::string FieldToolTip(const InputFieldInfo& info)
+{
+    if (info.isCount)
+        return std::string(info.meaning) + ", a whole number from " + FormatDoubleField(info.minimum) + " to " +
+               FormatDoubleField(info.maximum) + ".";
+    return std::string(info.meaning) + ", in " + std::string(info.unit) + ", from " +
+           FormatDoubleField(info.minimum) + " to " + FormatDoubleField(info.maximum) + ".";
 }
 
 DoubleRange RangeOf(const InputFieldInfo& info) { return {info.minimum, info.maximum}; }

@@ -40,6 +40,7 @@ struct InputFieldInfo {
     double toCase;
     // The case's unit to the entry unit, by multiplication.
     double fromCase;
+    std::string_view meaning;  // what the input is, a phrase for its tooltip
 };
 
 // In the order the case file holds the inputs.
@@ -49,6 +50,10 @@ const std::array<InputFieldInfo, kInputFieldCount>& InputFields();
 const InputFieldInfo& FieldInfo(InputField field);
 // The field of a command-line name, or null.
 const InputFieldInfo* FindInputField(std::string_view option);
+
+// What the field means, its unit and its range, one sentence: "The
+// aircraft's airspeed at the design point, in m/s, from 2 to 200."
+std::string FieldToolTip(const InputFieldInfo& info);
 
 DoubleRange RangeOf(const InputFieldInfo& info);
 UnsignedRange CountRangeOf(const InputFieldInfo& info);

@@ -59,3 +59,10 @@ class CCaseRefusedException : public Refusal {
 public:
     using Refusal::Refusal;
 };
+
+// A case that cannot be computed from bytes that are no case file at all
+// (LooksLikeNoCaseFile); what() is still the case's reason.
+class CNotCaseFileException : public CCaseRefusedException {
+public:
+    using CCaseRefusedException::CCaseRefusedException;
+};

@@ -11,6 +11,7 @@ BuildableLimits PrintingLimits(double nozzleDiameter)
 {
     BuildableLimits limits;
     limits.minThickness = 2.0 * nozzleDiameter;
+    limits.material = MaterialNamed("PLA");
     return limits;
 }
 
@@ -18,6 +19,7 @@ BuildableLimits CarvingLimits()
 {
     BuildableLimits limits;
     limits.minThickness = 0.002;
+    limits.material = MaterialNamed("beech");
     return limits;
 }
 
@@ -49,4 +51,9 @@ void CheckBuildableLimits(const BuildableLimits& limits)
                 "A section {:g} % of its chord thick cannot be built to; it must be above 0 % "
                 "and at most 50 %.",
                 ratio * 100.0));
+    if (limits.material &&
+        !(std::isfinite(limits.leastSafetyFactor) && limits.leastSafetyFactor >= 1.0))
+        throw Refusal(fmt::format(
+            "A least safety factor of {:g} leaves no margin; it must be 1 or more.",
+            limits.leastSafetyFactor));
 }

@@ -1,5 +1,7 @@
 #include "optimum/OptimumBlade.h"
 
+#include "optimum/OptimumStrength.h"
+
 #include "analysis/ImportedPropeller.h"
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
@@ -53,6 +55,9 @@ struct Design {
     double hubRadius;
     double tipRadius;
     std::vector<StationConstants> stations;
+    // The chord (m) each station of the blade, the loaded ones and then the
+    // tip's, needs to hold the least safety factor; empty until judged.
+    std::vector<double> strengthChords;
 };
 
 // The flow of the Betz wake at one station for a displacement velocity ratio.
@@ -403,19 +408,23 @@ struct LimitedSection {
 // Widened to the least chord the limits allow at the same circulation: the
 // lift coefficient falls as the chord grows, and the section's angle of
 // attack with it along its lift slope.
-LimitedSection WithinLimits(const OptimumOptions& options, const Design& d, double r,
-                            double zeroLiftAoa, double slope, const LimitedSection& optimum)
+LimitedSection WithinLimits(const OptimumOptions& options, const Design& d, std::size_t station,
+                            double r, double zeroLiftAoa, double slope,
+                            const LimitedSection& optimum)
 {
     if (!options.limits)
         return optimum;
     const BuildableLimits& limits = *options.limits;
     const double forThickness =
         limits.minThickness / ThicknessRatioAt(limits, r, d.hubRadius, d.tipRadius);
-    const double least = std::max(limits.minChord, forThickness);
+    const double forStrength = d.strengthChords.empty() ? 0.0 : d.strengthChords[station];
+    const double least = std::max({limits.minChord, forThickness, forStrength});
     if (!(optimum.chord < least))
         return optimum;
     LimitedSection widened;
-    widened.limit = forThickness >= limits.minChord ? BindingLimit::thickness : BindingLimit::chord;
+    widened.limit = forStrength == least   ? BindingLimit::strength
+                    : forThickness == least ? BindingLimit::thickness
+                                            : BindingLimit::chord;
     widened.chord = least;
     widened.liftCoefficient = optimum.liftCoefficient * (optimum.chord / least);
     widened.angleOfAttack = zeroLiftAoa + widened.liftCoefficient / slope;
@@ -441,7 +450,7 @@ OptimumBlade BladeAt(const CPropellerCase& c, const Design& d, const std::vector
         const double r = s.radius;
         const double W = shape.speed;
         const LimitedSection section =
-            WithinLimits(options, d, r, c.m_zeroLiftAoa, s.liftSlope,
+            WithinLimits(options, d, blade.stations.size(), r, c.m_zeroLiftAoa, s.liftSlope,
                          {shape.chord, s.liftCoefficient, s.angleOfAttack, BindingLimit::none});
         OptimumStation o;
         o.radius = r;
@@ -481,8 +490,9 @@ OptimumBlade BladeAt(const CPropellerCase& c, const Design& d, const std::vector
             attack = d.stations.back().angleOfAttack;
         }
         // The tip carries no circulation: widened, its section works at zero lift.
-        const LimitedSection section = WithinLimits(options, d, r, c.m_zeroLiftAoa, slope,
-                                                    {0.0, 0.0, attack, BindingLimit::none});
+        const LimitedSection section =
+            WithinLimits(options, d, blade.stations.size(), r, c.m_zeroLiftAoa, slope,
+                         {0.0, 0.0, attack, BindingLimit::none});
         o.chord = section.chord;
         o.limit = section.limit;
         if (section.limit != BindingLimit::none) {
@@ -563,6 +573,117 @@ OptimumBlade OnAnalysedThrust(const CPropellerCase& c, const Design& d,
 
 }  // namespace
 
+namespace {
+
+// Each pass widens every station below the margin, and narrows one widened
+// by an earlier pass that holds more than it, down to the other limits, by
+// the chord at which its safety factor would be the margin: a power law of
+// the chord through its last two passes (the section's shape held, the
+// stress falls as the cube of the chord where the load stays and as its
+// square where the load grows with it), the square at first. The aim lies a
+// little above the margin, so that the blade settles on its safe side.
+// The blade is taken once every station holds the margin and none widened
+// for it holds more than this times the margin.
+constexpr int kMaxStrengthPasses = 40;
+constexpr double kMarginAim = 1.002;
+constexpr double kMarginSettled = 1.05;
+constexpr double kFirstExponent = 2.0;
+
+// How the safety factor grows with the chord between two passes, held to
+// what a section's can do.
+double ChordExponent(double chord, double factor, double lastChord, double lastFactor)
+{
+    if (!(lastChord > 0.0) || std::fabs(chord - lastChord) <= 1e-6 * chord ||
+        !std::isfinite(factor) || !std::isfinite(lastFactor))
+        return kFirstExponent;
+    const double exponent = std::log(factor / lastFactor) / std::log(chord / lastChord);
+    return std::isfinite(exponent) ? std::clamp(exponent, 0.5, 4.0) : kFirstExponent;
+}  // relative  // relative  // relative
+
+std::string Rpm(double revPerSecond) { return fmt::format("{:.0f} rev/min", revPerSecond * 60.0); }
+
+std::string PointText(const BladeStrength& point)
+{
+    return fmt::format("{} at {}",
+                       point.airspeed == 0.0 ? std::string("at rest")
+                                             : fmt::format("at {:g} m/s", point.airspeed),
+                       Rpm(point.engineSpeed));
+}
+
+[[noreturn]] void TooWeak(const CPropellerCase& c, const BuildableLimits& limits,
+                          const BladeStrength& worst, double radius, double factor, double length)
+{
+    throw Refusal(fmt::format(
+        "In {} no blade of {} diameter keeps a least safety factor of {:g} {}: at {} from the "
+        "axis even a chord as long as the blade, {:.3g} mm, holds only {:.2g}. A stronger "
+        "material or a smaller safety factor can be met.",
+        limits.material->name, Mm(c.m_diameter), limits.leastSafetyFactor, PointText(worst),
+        Mm(radius), length * 1000.0, factor));
+}
+
+[[noreturn]] void NotSettled(const BuildableLimits& limits, const BladeStrength& worst)
+{
+    throw Refusal(fmt::format(
+        "In {} the blade found no chords that keep a least safety factor of {:g} {}: the "
+        "nearest holds {:.2g} at {} from the axis. A stronger material or a smaller safety "
+        "factor can be met.",
+        limits.material->name, limits.leastSafetyFactor, PointText(worst),
+        worst.leastSafetyFactor, Mm(worst.leastSafetyRadius)));
+}
+
+// The buildable blade widened where it is too weak, until every station
+// holds the least safety factor at both points.
+OptimumBlade Strengthened(const CPropellerCase& c, Design& d, const std::vector<double>& tipRadii,
+                          const OptimumOptions& options, const AnalysedPropeller& base, double zeta)
+{
+    const BuildableLimits& limits = *options.limits;
+    const Material& material = *limits.material;
+    const double aim = limits.leastSafetyFactor * kMarginAim;
+    d.strengthChords.clear();
+    OptimumBlade blade = BladeAt(c, d, tipRadii, options, base, zeta);
+    StrengthBlade shape = StrengthBladeOf(blade, limits);  // the sections' properties, once
+    const std::size_t count = blade.stations.size();
+    const double length = d.tipRadius - d.hubRadius;  // no chord may be longer than the blade
+    d.strengthChords.assign(count, 0.0);
+    std::vector<double> lastChords(count, 0.0);
+    std::vector<double> lastFactors(count, 0.0);
+    const PerformancePoint designPoint = Analyze(blade.propeller, c.m_airspeed, c.m_engineSpeed);
+    for (int pass = 0;; ++pass) {
+        for (std::size_t i = 0; i < count; ++i) {
+            shape.stations[i].chord = blade.stations[i].chord;
+            shape.stations[i].bladeAngle = blade.stations[i].bladeAngle;
+        }
+        const JudgedStrength judged = JudgeStrength(blade, shape, material, designPoint);
+        bool slack = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double factor = judged.SafetyFactorAt(i);
+            const double chord = blade.stations[i].chord;
+            const bool weak = factor < limits.leastSafetyFactor;
+            const bool widened = blade.stations[i].limit == BindingLimit::strength;
+            const double exponent = ChordExponent(chord, factor, lastChords[i], lastFactors[i]);
+            lastChords[i] = chord;
+            lastFactors[i] = factor;
+            if (!weak && !widened)
+                continue;
+            const double wanted = chord * std::pow(aim / factor, 1.0 / exponent);
+            if (weak && chord >= length)
+                TooWeak(c, limits, judged.Worse(), blade.stations[i].radius, factor, length);
+            slack = slack || (widened && factor > limits.leastSafetyFactor * kMarginSettled);
+            d.strengthChords[i] = std::min(wanted, length);
+        }
+        const bool holds = judged.Worse().leastSafetyFactor >= limits.leastSafetyFactor;
+        if (holds && (!slack || pass == kMaxStrengthPasses)) {
+            blade.strength = judged.Worse();
+            return blade;
+        }
+        if (pass == kMaxStrengthPasses)
+            NotSettled(limits, judged.Worse());
+        blade = BladeAt(c, d, tipRadii, options, base, zeta);
+    }
+}
+
+}  // namespace
+
 OptimumBlade DesignOptimumBlade(const CPropellerCase& c, const OptimumOptions& options)
 {
     CheckDesignable(c, options);
@@ -589,8 +710,12 @@ OptimumBlade DesignOptimumBlade(const CPropellerCase& c, const OptimumOptions& o
     p.designEngineSpeed = c.m_engineSpeed;
 
     const double drag = AircraftDrag(p, c.m_airspeed);
-    if (options.polars.empty())
-        return BladeAt(c, d, tipRadii, options, p, SolveZeta(c, d, drag));
+    if (options.polars.empty()) {
+        const double zeta = SolveZeta(c, d, drag);
+        if (options.limits && options.limits->material)
+            return Strengthened(c, d, tipRadii, options, p, zeta);
+        return BladeAt(c, d, tipRadii, options, p, zeta);
+    }
     const double zeta = DesignWithPolars(c, d, options.polars, drag);
     return OnAnalysedThrust(c, d, tipRadii, options, p, zeta, drag);
 }

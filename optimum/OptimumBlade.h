@@ -3,6 +3,7 @@
 #include "analysis/AnalysedPropeller.h"
 #include "bladefiles/Polar.h"
 #include "optimum/BuildableLimits.h"
+#include "strength/BladeStrength.h"
 
 #include <optional>
 #include <span>
@@ -11,7 +12,7 @@
 class CPropellerCase;
 
 // Which of the buildable limits set a station's chord.
-enum class BindingLimit { none, chord, thickness };
+enum class BindingLimit { none, chord, thickness, strength };
 
 // One station of the optimum blade.
 struct OptimumStation {
@@ -38,6 +39,9 @@ struct OptimumBlade {
     // The same blade as the analysis takes it: the stations inboard of the tip
     // (the tip carries no load), the case's air, aircraft and design point.
     AnalysedPropeller propeller;
+    // The buildable optimum with a material: its strength at the worse of the
+    // two points it is judged at (OptimumStrength.h).
+    std::optional<BladeStrength> strength;
 };
 
 struct OptimumOptions {
@@ -51,7 +55,10 @@ struct OptimumOptions {
     // coefficient lower in the same proportion, so that it carries the same
     // circulation. The section's drag being its lift times the drag-to-lift
     // ratio, its loads, and the blade's thrust and power, stay the
-    // minimum-loss design's. Not with polars.
+    // minimum-loss design's. With a material, a station whose safety factor
+    // falls below the least is widened, at the same circulation, until it
+    // holds it (its section at the limits' thickness ratio), and refused
+    // when it would need a chord longer than the blade. Not with polars.
     std::optional<BuildableLimits> limits;
 };
 

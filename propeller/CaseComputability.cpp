@@ -79,3 +79,20 @@ std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase)
                std::to_string(kMinBlades) + " to " + std::to_string(kMaxBlades) + ".";
     return std::nullopt;
 }
+
+bool LooksLikeNoCaseFile(const CPropellerCase& c)
+{
+    const double values[] = {c.m_pressureAltitude, c.m_relativeHumidity, c.m_temperature, c.m_dragArea,
+                             c.m_engineSpeed,      c.m_airspeed,         c.m_zeroLiftAoa,  c.m_stationSpacing,
+                             c.m_effectiveAoa,     c.m_diameter};
+    int implausible = 0;
+    for (const double value : values) {
+        const double magnitude = std::fabs(value);
+        if (!std::isfinite(value) ||
+            (magnitude != 0.0 && (magnitude < kPlausibleMagnitudeLow || magnitude > kPlausibleMagnitudeHigh)))
+            ++implausible;
+    }
+    if (c.m_numBlades < kMinBlades || c.m_numBlades > kMaxBlades)
+        ++implausible;
+    return implausible >= kMinImplausibleInputs && WhyNotComputable(c).has_value();
+}

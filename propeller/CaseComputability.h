@@ -24,3 +24,17 @@ std::optional<std::string> WhyNotComputable(double diameter, double stationSpaci
 // number and a blade count outside kMinBlades to kMaxBlades, naming the
 // input and its value ("The air temperature is nan; ...").
 std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase);
+
+// Whether a case that WhyNotComputable refuses came from something that is
+// no case file at all (text, random bytes): most of its values lie far
+// beyond any physical case. At least kMinImplausibleInputs of its eleven
+// inputs are not finite, of a magnitude outside kPlausibleMagnitudeLow to
+// kPlausibleMagnitudeHigh in the case's units (zero is
+// plausible) or, for the blade count, outside kMinBlades to kMaxBlades. A
+// case file with a value or two gone wrong keeps its own reason; only cases
+// that cannot be computed are ever judged, so no case that opens is refused.
+inline constexpr int kMinImplausibleInputs = 6;
+inline constexpr double kPlausibleMagnitudeLow = 1e-12;
+inline constexpr double kPlausibleMagnitudeHigh = 1e12;
+bool LooksLikeNoCaseFile(const CPropellerCase& propellerCase);
+

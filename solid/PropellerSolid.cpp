@@ -80,6 +80,35 @@ constexpr double kMinSectionGap = 0.5;
 constexpr double kMinChordShare = 0.05;
 // A gap of the trailing edge (in chords) below this is taken as closed.
 constexpr double kClosedTrailingEdge = 1e-6;
+// The loft between two sections may reach a little further along the axis
+// than either (its surface is smooth through them, not ruled); the hub's
+// faces stand this far beyond the furthest section, relatively and in mm, so
+// that the propeller rests on a hub face, never on a blade.
+constexpr double kLoftBulge = 1.02;
+constexpr double kHubFaceClearance = 0.2;
+
+// The greatest thickness of an outline, in chords: at each point of the
+// upper side (trailing edge to leading edge, as a coordinates file runs), the
+// lower side's height at the same chord point, linear between its points.
+double OutlineThickness(const std::vector<SectionPoint>& outline)
+{
+    std::size_t nose = 0;
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        if (outline[i].x < outline[nose].x)
+            nose = i;
+    double thickest = 0.0;
+    for (std::size_t u = 0; u <= nose; ++u)
+        for (std::size_t l = nose; l + 1 < outline.size(); ++l) {
+            const SectionPoint& a = outline[l];
+            const SectionPoint& b = outline[l + 1];
+            const double x = outline[u].x;
+            if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x) || a.x == b.x)
+                continue;
+            const double lower = a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+            thickest = std::max(thickest, outline[u].y - lower);
+        }
+    return thickest;
+}
 
 std::string Mm(double value) { return fmt::format("{:.6g} mm", value); }
 
@@ -181,11 +210,46 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
     for (BladeStationShape& s : stations)
         s.chord = std::max(s.chord, kMinChordShare * widest);
 
+    if (!(std::isfinite(options.minThickness) && options.minThickness >= 0.0))
+        Refuse("The least thickness must be 0 mm or more, not " + Mm(options.minThickness) + ".");
+    const bool naca = std::holds_alternative<NacaFourDigit>(options.section);
+    const double ownRatio = naca ? 0.0 : OutlineThickness(SectionOutline(options.section, 0.0));
     std::vector<LoftSection> sections;
-    for (const BladeStationShape& s : stations)
-        sections.push_back({s.radius, s.chord, s.bladeAngle,
-                            LoftThicknessRatio(thickness, start, blade.tipRadius, s.radius)});
+    for (const BladeStationShape& s : stations) {
+        const double ratio = LoftThicknessRatio(options, start, blade.tipRadius, s.radius, s.chord);
+        if (naca && ratio > 0.5)
+            Refuse("At " + Mm(s.radius) + " from the axis the chord of " + Mm(s.chord) +
+                   " cannot be " + Mm(options.minThickness) +
+                   " thick: a section is at most half its chord thick. A wider blade there "
+                   "(the buildable optimum widens it) or a smaller least thickness can be "
+                   "made.");
+        if (!naca && s.chord * ownRatio < options.minThickness)
+            Refuse("At " + Mm(s.radius) + " from the axis the section of the file is " +
+                   Mm(s.chord * ownRatio) + " thick, less than the least thickness of " +
+                   Mm(options.minThickness) + ": a thicker section or a wider blade can be made.");
+        sections.push_back({s.radius, s.chord, s.bladeAngle, ratio});
+    }
     return sections;
+}
+
+HubSize BladeHub(const BladeDescription& blade, const SolidOptions& options)
+{
+    HubSize hub = HubSizeFor(options, 2.0 * blade.tipRadius);
+    if (options.hubThickness)
+        return hub;
+    // Where each section reaches along the axis: its outline turned to the
+    // blade angle about the stacking point, as SectionWire builds it.
+    double reach = 0.0;
+    for (const LoftSection& s : BladeLoftSections(blade, options)) {
+        const double angle = s.bladeAngle * kPi / 180.0;
+        for (const SectionPoint& p : SectionOutline(options.section, s.thicknessRatio)) {
+            const double along = (p.x - options.chordFractionAhead) * s.chord;
+            const double across = p.y * s.chord;
+            reach = std::max(reach, std::fabs(-along * std::sin(angle) + across * std::cos(angle)));
+        }
+    }
+    hub.thickness = std::max(hub.thickness, 2.0 * (reach * kLoftBulge + kHubFaceClearance));
+    return hub;
 }
 
 namespace {
@@ -298,7 +362,7 @@ CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blad
 {
     KeepKernelQuiet();
     CheckBlade(blade, blades);
-    const HubSize hub = HubSizeFor(options, 2.0 * blade.tipRadius);
+    const HubSize hub = BladeHub(blade, options);
     CheckHub(hub, blade.tipRadius);
     try {
         TopoDS_Shape first = OneBlade(blade, hub, options);

@@ -31,6 +31,12 @@ private:
     mutable double m_tolerance = 0.0;
 };
 
+// The hub a propeller of the blade is built with: HubSizeFor's, and without a
+// hub thickness given, at least as thick as the blade reaches ahead of and
+// behind the hub's middle plane, with a clearance, so that no blade stands
+// outside the hub's faces. Throws CSolidModelError as BuildPropellerSolid does.
+HubSize BladeHub(const BladeDescription& blade, const SolidOptions& options);
+
 // One section the blade is lofted through, in the plane at its radius.
 struct LoftSection {
     double radius = 0.0;          // mm
@@ -42,7 +48,8 @@ struct LoftSection {
 // The blade's sections: from its start a little inside the hub's rim (the
 // stations' values interpolated there, the first station's below it), each
 // station outside it, to the tip radius and 1 mm beyond, where the loft is
-// trimmed. The thickness tapers linearly from the start to the tip. Throws
+// trimmed. The thickness tapers linearly from the start to the tip, and is
+// at least the options' least thickness (NACA sections). Throws
 // CSolidModelError as BuildPropellerSolid does.
 std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade,
                                            const SolidOptions& options);

@@ -27,9 +27,13 @@ double BladeLoftStart(const HubSize& hub)
     return 0.5 * hub.diameter - 0.15 * (hub.diameter - hub.shaft);
 }
 
-double LoftThicknessRatio(const ThicknessTaper& taper, double start, double tipRadius,
-                          double radius)
+double LoftThicknessRatio(const SolidOptions& options, double start, double tipRadius,
+                          double radius, double chord)
 {
+    const ThicknessTaper taper = ThicknessOf(options);
     const double w = std::clamp((radius - start) / (tipRadius - start), 0.0, 1.0);
-    return taper.root + w * (taper.tip - taper.root);
+    const double ratio = taper.root + w * (taper.tip - taper.root);
+    if (std::holds_alternative<NacaFourDigit>(options.section) && chord * ratio < options.minThickness)
+        return options.minThickness / chord;
+    return ratio;
 }

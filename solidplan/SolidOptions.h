@@ -26,12 +26,17 @@ struct SolidOptions {
     // 8 % for NACA 4412.
     std::optional<ThicknessTaper> thickness;
     std::optional<double> hubDiameter;
+    // Empty: as long as the blade reaches along the axis (BladeHub), so that
+    // the propeller lies on either hub face.
     std::optional<double> hubThickness;
     std::optional<double> shaftDiameter;
     BladeRotation rotation = BladeRotation::right;
     // The chord point the sections are stacked on, as the blade template's
     // reference line: the part of the chord ahead of it.
     double chordFractionAhead = kDefaultChordFractionAhead;
+    // The sections' least thickness, mm: a NACA section thinner than this at
+    // its chord is made thicker; 0 keeps every section as the taper has it.
+    double minThickness = 0.0;
 };
 
 // The STL's largest distance from the true surface, mm.
@@ -44,7 +49,9 @@ struct HubSize {
 };
 
 // The hub of the options on a propeller of the given diameter (mm): each size
-// not given is 15 % (hub), 8 % (thickness) and 3 % (shaft hole) of it.
+// not given is 15 % (hub), 8 % (thickness) and 3 % (shaft hole) of it. The
+// propeller is built with the hub of its blade, BladeHub, which may be
+// thicker.
 HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter);
 
 // The thickness ratios of the options' sections.
@@ -54,8 +61,11 @@ ThicknessTaper ThicknessOf(const SolidOptions& options);
 // rim, deep enough to join it, not so deep that wide root chords fill the hub.
 double BladeLoftStart(const HubSize& hub);
 
-// The thickness ratio of the sections at a radius (mm) of a blade lofted
-// from `start` to the tip radius (mm): the taper's root value at the start,
-// its tip value at the tip, linear between, the ends' beyond.
-double LoftThicknessRatio(const ThicknessTaper& taper, double start, double tipRadius,
-                          double radius);
+// The thickness ratio of the options' NACA sections at a radius (mm) of a
+// blade lofted from `start` to the tip radius (mm), where its chord is
+// `chord` (mm): the taper's root value at the start, its tip value at the
+// tip, linear between, the ends' beyond; raised where the section would be
+// thinner than the options' least thickness. A coordinates file's section
+// keeps its own thickness whatever this says.
+double LoftThicknessRatio(const SolidOptions& options, double start, double tipRadius,
+                          double radius, double chord);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// After the file's full path.
+constexpr std::string_view kNotCaseFile = " is not a Tavra case file.";
+
 // Messages name the file by its full path.
 std::string FullPath(const std::string& path)
 {
@@ -47,6 +50,8 @@ void ReadCaseFile(CTavrinDoc& document, const std::string& path)
         throw CCaseFileError(error.what(), fullPath);
     } catch (const CCaseNameTooLongException& error) {
         throw CCaseFileError(FormatMessage(LoadString(StringId::CaseFileRefused), {fullPath, error.what()}));
+    } catch (const CNotCaseFileException&) {
+        throw CCaseFileError(fullPath + std::string(kNotCaseFile));
     } catch (const CCaseRefusedException& error) {
         throw CCaseFileError(FormatMessage(LoadString(StringId::CaseCannotBeOpened), {fullPath, error.what()}));
     } catch (const std::exception&) {

@@ -42,7 +42,7 @@ StrengthBlade StrengthBladeOf(const AnalysedPropeller& propeller, double rootRad
     blade.blades = propeller.numBlades;
     const auto add = [&](const BladeSection& s) {
         blade.stations.push_back(
-            {s.radius, s.chord, s.bladeAngle, PropertiesOfOutline(outlineAt(s.radius))});
+            {s.radius, s.chord, s.bladeAngle, PropertiesOfOutline(outlineAt(s.radius, s.chord))});
     };
     add(SectionAt(propeller.sections, rootRadius));
     for (const BladeSection& s : propeller.sections)

@@ -8,8 +8,8 @@
 #include <vector>
 
 // The outline (in chords, in the order of a coordinates file) the blade is
-// made with at a radius (m).
-using OutlineAtRadius = std::function<std::vector<SectionPoint>(double radius)>;
+// made with at a radius (m), where its chord is `chord` (m).
+using OutlineAtRadius = std::function<std::vector<SectionPoint>(double radius, double chord)>;
 
 // The blade of an analysed propeller as its strength sees it, from the root
 // radius (m: where it leaves the hub) to the tip: a station at the root, its

@@ -202,7 +202,7 @@ namespace {
 OptimumOptions Buildable(double thicknessMm, double chordMm, double hubRadiusMm)
 {
     OptimumOptions options;
-    BuildableLimits limits;
+    BuildableLimits limits = PrintingLimits(kDefaultNozzleDiameter);
     limits.minThickness = thicknessMm / 1000.0;
     limits.minChord = chordMm / 1000.0;
     options.limits = limits;
@@ -220,8 +220,12 @@ TEST_F(CliTest, TheSameLimitsGiveTheSameBuildableBladeInEveryCommand)
     const std::string path = WriteCase("three.tvr", ThreeBlades);
     const auto document = Opened(path);
     const std::vector<std::string> limits = {"--min-thickness", "1.5", "--min-chord", "9",
-                                             "--hub-radius", "12"};
-    const OptimumBlade blade = DesignOptimumBlade(document->m_case, Buildable(1.5, 9.0, 12.0));
+                                             "--hub-radius", "12", "--material", "petg",
+                                             "--safety-factor", "2.5"};
+    OptimumOptions options = Buildable(1.5, 9.0, 12.0);
+    options.limits->material = MaterialNamed("PETG");
+    options.limits->leastSafetyFactor = 2.5;
+    const OptimumBlade blade = DesignOptimumBlade(document->m_case, options);
     EXPECT_NE(OptimumCsv(blade), OptimumCsv(DesignOptimumBlade(document->m_case)));
 
     std::vector<std::string> optimum = {"optimum", path};
@@ -245,7 +249,7 @@ TEST_F(CliTest, TheSameLimitsGiveTheSameBuildableBladeInEveryCommand)
     EXPECT_EQ(WithoutTimeStamps(ReadText(out)),
               WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(OptimumWorkshopBlade(*document, blade)))));
 
-    // Only the hub given: the other limits are printing's with a 0.4 mm nozzle.
+    // Only the hub given: the other limits are printing's with a 0.4 mm nozzle in PLA.
     EXPECT_EQ(Run({"optimum", path, "--hub-radius", "12"}).out,
               OptimumCsv(DesignOptimumBlade(document->m_case, Buildable(0.8, 0.0, 12.0))));
 }
@@ -261,7 +265,11 @@ TEST_F(CliTest, LimitsThatCannotBeReadOrDoNotShapeTheBladeAreRefused)
         {{"optimum", "--min-thickness="}, "--min-thickness: Please enter a number."},
         {{"optimum", "--hub-radius", "85"}, "A hub radius of 85 mm does not lie inside a blade of 170 mm diameter."},
         {{"template", "--min-chord", "3"},
-         "--min-thickness, --min-chord and --hub-radius shape the optimum blade; give them with --blade optimum."},
+         "--min-thickness, --min-chord, --hub-radius, --material and --safety-factor shape the "
+         "optimum blade; give them with --blade optimum."},
+        {{"optimum", "--safety-factor", "0.5"}, "--safety-factor 0.5: Please enter a number between 1 and 20."},
+        {{"optimum", "--material", "cheese"}, "--material cheese: "},
+        {{"optimum", "--safety-factor", "10"}, "tavra-cli optimum: In PLA no blade of 170 mm diameter keeps"},
         {{"analyze", "--blade", "design", "--hub-radius", "8"}, "give them with --blade optimum."},
         {{"solid", "-o", "p.stl", "--min-thickness", "1"}, "give them with --blade optimum."},
     };

@@ -8,6 +8,7 @@
 #include "strength/StrengthText.h"
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -44,27 +45,51 @@ TEST_F(CliTest, StrengthJudgesTheWorseOfDesignPointAndRest)
     EXPECT_THAT(outcome.err, HasSubstr("In PLA this blade is judged at rest at 24,000 rev/min"));
 }
 
-// A point given is judged there: the optimum blade of the default case in
-// carbon/epoxy at 30,000 rev/min at rest.
+// A point given is judged there: the optimum blade of the default case in a
+// material of the user's own (carbon/epoxy's values) at 30,000 rev/min at
+// rest; the same engine speed in hertz gives the same.
 TEST_F(CliTest, StrengthJudgesTheGivenPointInTheGivenMaterial)
 {
-    const CliOutcome outcome = Run({"strength", "--blade", "optimum", "--material", "carbon-epoxy",
-                                    "--rpm", "30000", "--speed", "0"});
+    const std::vector<std::string> own{"--density", "1600", "--strength", "572", "--modulus", "103"};
+    std::vector<std::string> arguments{"strength", "--blade", "optimum", "--rpm", "30000", "--speed", "0"};
+    arguments.insert(arguments.end(), own.begin(), own.end());
+    const CliOutcome outcome = Run(arguments);
     ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
     CTavrinDoc document;
     const BladeToJudge blade = BladeToJudgeOf(DesignOptimumBlade(document.m_case).propeller);
-    const Material& carbon = MaterialNamed("carbon-epoxy");
+    const Material carbon = UserMaterial(1600.0, 572.0, 103.0);
     const BladeStrength strength =
         StrengthAt(blade.blade, Analyze(blade.propeller, 0.0, 500.0), carbon);
     EXPECT_EQ(outcome.out, StrengthCsv(strength));
     EXPECT_EQ(outcome.err, StrengthLines(strength, JudgedPoint::Given, carbon, blade));
+    EXPECT_THAT(outcome.err, HasSubstr("In a material of 1600 kg/m^3, 572 MPa and 103 GPa this "
+                                       "blade is judged at 30,000 rev/min and 0 m/s"));
 
-    // The same engine speed in hertz, with a material of the user's own.
-    const CliOutcome own = Run({"strength", "--engine-speed", "500", "--speed", "0", "--density",
-                                "1600", "--strength", "572", "--modulus", "103"});
-    ASSERT_EQ(own.exitStatus, 0) << own.err;
-    EXPECT_THAT(own.err, HasSubstr("In a material of 1600 kg/m^3, 572 MPa and 103 GPa this blade "
-                                   "is judged at 30,000 rev/min and 0 m/s"));
+    std::vector<std::string> inHertz{"strength", "--blade", "optimum", "--engine-speed", "500", "--speed", "0"};
+    inHertz.insert(inHertz.end(), own.begin(), own.end());
+    EXPECT_EQ(Run(inHertz).out, outcome.out);
+}
+
+// A material named with the optimum blade designs the buildable optimum in
+// it, which keeps the margin at the worse of its two points: strength says
+// so, and warns of nothing but overlapping blades.
+TEST_F(CliTest, StrengthOfTheBuildableOptimumKeepsItsMargin)
+{
+    const CliOutcome outcome = Run({"strength", "--blade", "optimum", "--material", "PETG"});
+    ASSERT_EQ(outcome.exitStatus, 0) << outcome.err;
+    EXPECT_THAT(outcome.err, HasSubstr("In PETG this blade is judged"));
+    EXPECT_THAT(outcome.err, Not(HasSubstr("breaks near 2")));
+    const std::vector<std::string> lines = SplitLines(outcome.out);
+    ASSERT_GT(lines.size(), 2u);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        // safety_factor is the ninth column.
+        std::size_t at = 0;
+        for (int comma = 0; comma < 8; ++comma)
+            at = lines[i].find(',', at) + 1;
+        const double factor = std::stod(lines[i].substr(at, lines[i].find(',', at) - at));
+        EXPECT_GE(factor, 2.0 - 1e-9) << lines[i];
+    }
+    EXPECT_THAT(outcome.err, Not(HasSubstr("least safety factor is 1")));
 }
 
 TEST_F(CliTest, MaterialsListsTheTableAsCsv)
@@ -97,8 +122,8 @@ TEST_F(CliTest, StrengthRefusesWhatItCannotJudge)
         {{"strength", "--rpm", "20000", "--engine-speed", "300"},
          "tavra-cli strength: give the engine speed once: --rpm or --engine-speed.\n"},
         {{"strength", "--min-thickness", "0.8"},
-         "tavra-cli strength: --min-thickness, --min-chord and --hub-radius shape the optimum "
-         "blade; give them with --blade optimum.\n"},
+         "tavra-cli strength: --min-thickness, --min-chord, --hub-radius, --material and "
+         "--safety-factor shape the optimum blade; give them with --blade optimum.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.back());

@@ -27,7 +27,8 @@ std::unique_ptr<CTavrinDoc> Case(const std::function<void(CPropellerCase&)>& edi
 }  // namespace
 
 // Cases inside the dialogs' ranges whose numbers have no physical meaning,
-// each with the reason it gives; the warnings are that one sentence.
+// each with the reason it gives, in the inputs' words; the warnings are that
+// one sentence.
 TEST(CaseWarningsTest, ImpossibleCasesSayWhy)
 {
     struct Impossible {
@@ -42,11 +43,13 @@ TEST(CaseWarningsTest, ImpossibleCasesSayWhy)
              c.m_engineSpeed = 50.0;
              c.m_dragArea = 0.2;
          },
-         "the drag asks for more thrust than the disc can give at this speed (thrust loading 89.97, "
-         "at most 0.03565 at an advance ratio of 23.53), so its ideal efficiency comes out at -478.7."},
+         "at 200 m/s a propeller of 170 mm turning at 50 rev/s cannot give the aircraft's 4332 N of "
+         "drag, so the report's figures for it mean nothing (its ideal efficiency comes out at "
+         "-478.7). Make the propeller larger, turn it faster or fly slower."},
         {"a 50 mm disc for the default aircraft", [](CPropellerCase& c) { c.m_diameter = 0.05; },
-         "the drag asks for more thrust than the disc can give at this speed (thrust loading 4.729, "
-         "at most 3.158 at an advance ratio of 2.5), so its ideal efficiency comes out at -0.2932."},
+         "at 50 m/s a propeller of 50 mm turning at 400 rev/s cannot give the aircraft's 4.061 N of "
+         "drag, so the report's figures for it mean nothing (its ideal efficiency comes out at "
+         "-0.2932). Make the propeller larger, turn it faster or fly slower."},
         {"one blade of 100 mm at 200 m/s",
          [](CPropellerCase& c) {
              c.m_numBlades = 1;
@@ -54,8 +57,9 @@ TEST(CaseWarningsTest, ImpossibleCasesSayWhy)
              c.m_airspeed = 200.0;
              c.m_dragArea = 0.00001;
          },
-         "the tip losses of 1 blade at an advance ratio of 5 leave no effective disc (effective "
-         "diameter -17.38 mm)."},
+         "at 200 m/s a propeller of 100 mm with 1 blade turning at 400 rev/s loses all its thrust at "
+         "the blade tips, so the report's figures for it mean nothing. Give it more blades, turn it "
+         "faster or fly slower."},
         {"one station, at the tip",
          [](CPropellerCase& c) {
              c.m_diameter = 0.05;
@@ -63,7 +67,8 @@ TEST(CaseWarningsTest, ImpossibleCasesSayWhy)
              c.m_airspeed = 20.0;
              c.m_dragArea = 0.00001;
          },
-         "its blade has a single station, at the tip, where the tip loss leaves no thrust."},
+         "its blade has a single station, at the tip, where it gives no thrust. Make the station "
+         "spacing smaller."},
     };
     for (const Impossible& impossible : cases) {
         SCOPED_TRACE(impossible.name);

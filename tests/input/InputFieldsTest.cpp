@@ -152,3 +152,26 @@ TEST(WhyNotComputableEntry, RefusesMoreThanAHundredStations)
               "A diameter of 500 mm at a station spacing of 1 mm needs 245 blade stations; "
               "at most 100 are possible.");
 }
+
+// Each field's tooltip says what it is, its unit and its range, in the
+// words and bounds the rules use.
+TEST(FieldToolTip, GivesMeaningUnitAndRange)
+{
+    EXPECT_EQ(FieldToolTip(FieldInfo(InputField::Airspeed)),
+              "The aircraft's airspeed at the design point, in m/s, from 2 to 200.");
+    EXPECT_EQ(FieldToolTip(FieldInfo(InputField::StationSpacing)),
+              "The distance between the blade stations of the report, from the hub to the tip, in mm, from 1 "
+              "to 25.");
+    EXPECT_EQ(FieldToolTip(FieldInfo(InputField::NumBlades)), "The number of blades, a whole number from 1 to 25.");
+    for (const InputFieldInfo& info : InputFields()) {
+        SCOPED_TRACE(info.label);
+        const std::string tip = FieldToolTip(info);
+        EXPECT_FALSE(info.meaning.empty());
+        EXPECT_NE(tip.find(" from " + FormatDoubleField(info.minimum) + " to " + FormatDoubleField(info.maximum) + "."),
+                  std::string::npos)
+            << tip;
+        if (!info.isCount) {
+            EXPECT_NE(tip.find(", in " + std::string(info.unit) + ","), std::string::npos) << tip;
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "optimum/OptimumBlade.h"
+#include "optimum/OptimumStrength.h"
 
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
@@ -88,15 +89,66 @@ std::size_t CountBoundBy(const OptimumBlade& blade, BindingLimit limit)
     return count;
 }
 
-TEST(BuildableOptimum, DefaultCasePrintedWithAFourTenthsNozzleIsEverywhereAtLeastTwoWallsThick)
+// Judged afresh, at both points: every station holds the margin, and the
+// ones widened for it hold little more.
+void ExpectHoldsItsMargin(const OptimumBlade& blade, const BuildableLimits& limits)
+{
+    ASSERT_TRUE(blade.strength);
+    const JudgedStrength judged =
+        JudgeStrength(blade, StrengthBladeOf(blade, limits), *limits.material);
+    EXPECT_GE(judged.atRest.leastSafetyFactor, limits.leastSafetyFactor);
+    EXPECT_GE(judged.designPoint.leastSafetyFactor, limits.leastSafetyFactor);
+    EXPECT_EQ(blade.strength->leastSafetyFactor, judged.Worse().leastSafetyFactor);
+    for (std::size_t i = 0; i < blade.stations.size(); ++i) {
+        if (blade.stations[i].limit == BindingLimit::strength) {
+            EXPECT_LE(judged.SafetyFactorAt(i), 1.05 * limits.leastSafetyFactor)
+                << "station " << i + 1 << " wider than its strength needs";
+        }
+    }
+}
+
+TEST(BuildableOptimum, DefaultCasePrintedInPlaIsTwoWallsThickAndHoldsTwiceItsLoadsAtRest)
 {
     const CPropellerCase c;
     const BuildableLimits printed = PrintingLimits(kDefaultNozzleDiameter);
     EXPECT_EQ(printed.minThickness, 0.0008);
+    EXPECT_EQ(printed.material->name, "PLA");
+    EXPECT_EQ(printed.leastSafetyFactor, 2.0);
     ExpectBuildable(c, printed, "default case, printed");
-    // The unconstrained blade is nowhere 0.8 mm thick: every station widens.
     const OptimumBlade built = DesignOptimumBlade(c, WithLimits(printed));
-    EXPECT_EQ(CountBoundBy(built, BindingLimit::thickness), built.stations.size());
+    ExpectHoldsItsMargin(built, printed);
+    // Strength widens the root, the thickness the outer blade: the
+    // unconstrained blade is nowhere 0.8 mm thick, and breaks near
+    // 6,600 rev/min at rest when only widened to that thickness.
+    EXPECT_EQ(built.stations.front().limit, BindingLimit::strength);
+    EXPECT_EQ(built.stations.back().limit, BindingLimit::thickness);
+    EXPECT_EQ(CountBoundBy(built, BindingLimit::none), 0u);
+    EXPECT_EQ(built.strength->airspeed, 0.0);  // at rest is the worse point
+}
+
+TEST(BuildableOptimum, StrengthBindsForEachMaterialAndMargin)
+{
+    const struct {
+        const char* material;
+        double margin;
+        DialogCase d;
+    } rows[] = {
+        {"PLA", 3.0, {170.0, 5.0, 50.0, 400.0, 30.0, 2, 7.0, -5.0, 16.0, 1.0}},
+        {"carbon-epoxy", 2.0, {170.0, 5.0, 50.0, 400.0, 30.0, 2, 7.0, -5.0, 16.0, 1.0}},
+        {"spruce", 2.0, {250.0, 5.0, 30.0, 200.0, 60.0, 3, 6.0, -4.0, 15.0, 0.0}},
+        {"PETG", 2.0, {300.0, 5.0, 20.0, 100.0, 150.0, 2, 6.0, -4.0, 15.0, 0.0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.material) + " x " + std::to_string(row.margin));
+        BuildableLimits limits = PrintingLimits(kDefaultNozzleDiameter);
+        limits.material = MaterialNamed(row.material);
+        limits.leastSafetyFactor = row.margin;
+        const CPropellerCase c = CaseOf(row.d);
+        ExpectBuildable(c, limits, row.material);
+        const OptimumBlade built = DesignOptimumBlade(c, WithLimits(limits));
+        ExpectHoldsItsMargin(built, limits);
+        EXPECT_GT(CountBoundBy(built, BindingLimit::strength), 0u);
+    }
 }
 
 TEST(BuildableOptimum, EachLimitBindsWhereItIsTheWiderAndTheLoadingStays)
@@ -144,6 +196,18 @@ TEST(BuildableOptimum, RefusesLimitsThatCannotBeBuiltTo)
     EXPECT_THROW_MSG(DesignOptimumBlade(c, WithLimits(fat)), Refusal,
                      "A section 60 % of its chord thick cannot be built to; it must be above 0 % "
                      "and at most 50 %.");
+
+    BuildableLimits noMargin = PrintingLimits(kDefaultNozzleDiameter);
+    noMargin.leastSafetyFactor = 0.5;
+    EXPECT_THROW_MSG(DesignOptimumBlade(c, WithLimits(noMargin)), Refusal,
+                     "A least safety factor of 0.5 leaves no margin; it must be 1 or more.");
+    BuildableLimits tenfold = PrintingLimits(kDefaultNozzleDiameter);
+    tenfold.leastSafetyFactor = 10.0;
+    EXPECT_THROW_MSG(DesignOptimumBlade(c, WithLimits(tenfold)), Refusal,
+                     "In PLA no blade of 170 mm diameter keeps a least safety factor of 10 at "
+                     "rest at 24000 rev/min: at 15 mm from the axis even a chord as long as the "
+                     "blade, 80 mm, holds only 5.1. A stronger material or a smaller safety "
+                     "factor can be met.");
 
     const std::vector<Polar> polars(1);
     OptimumOptions withPolars = WithLimits(Limits(0.8, 0.0));

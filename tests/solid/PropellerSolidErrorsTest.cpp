@@ -83,7 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "The hub thickness must be above 0 mm"},
         Refusal{"TooThick",
                 [](auto&, auto&, SolidOptions& o) { o.thickness = ThicknessTaper{0.6, 0.1}; },
-                "A thickness ratio must be above 0 and at most 0.5"}),
+                "A thickness ratio must be above 0 and at most 0.5"},
+        Refusal{"TooNarrowForTheLeastThickness",
+                [](auto&, auto&, SolidOptions& o) { o.minThickness = 7.0; },
+                "At 85 mm from the axis the chord of 12 mm cannot be 7 mm thick: a section is at "
+                "most half its chord thick."},
+        Refusal{"NegativeLeastThickness",
+                [](auto&, auto&, SolidOptions& o) { o.minThickness = -0.5; },
+                "The least thickness must be 0 mm or more, not -0.5 mm."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SolidFile, ThatCannotBeWrittenLeavesNothingBehind)

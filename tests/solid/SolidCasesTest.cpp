@@ -38,6 +38,7 @@ struct SolidCase {
     double tolerance;    // mm
     bool quick;          // also under the sanitizers
     bool optimum = false; // the case's optimum blade instead of the report's
+    bool printed = false; // the buildable optimum of a 0.4 mm nozzle, and the solid as thick
 };
 
 // Named by its name in test names and failures, not by its bytes.
@@ -67,6 +68,8 @@ const SolidCase kCases[] = {
      0.5, false},
     {"TwentyFiveBladesOverlapping", 170.0, 25, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412",
      kRight, 0.3, false},
+    {"BuildableOptimumPrinted", 170.0, 2, kDefaultAirspeed, kDefaultEngineSpeed, "naca4412", kRight,
+     0.1, true, true, true},
 };
 
 // A coordinates file's section with a closed (sharp) trailing edge, a case
@@ -111,13 +114,19 @@ TEST_P(SolidCases, MakeOneCleanSolidOfTheTablesBlade)
     document.m_case.m_engineSpeed = c.engineSpeed;
     document.Recompute();
     ASSERT_GT(document.ValidStationCount(), 1u);
+    OptimumOptions optimum;
+    if (c.printed)
+        optimum.limits = PrintingLimits(kDefaultNozzleDiameter);
     const BladeDescription blade =
-        c.optimum ? BladeOfWorkshopStations(
-                        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
-                        c.diameter / 2.0)
-                  : DesignedBlade(document);
+        c.optimum
+            ? BladeOfWorkshopStations(
+                  OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case, optimum)).stations,
+                  c.diameter / 2.0)
+            : DesignedBlade(document);
 
     SolidOptions options;
+    if (c.printed)
+        options.minThickness = 0.8;
     options.rotation = c.rotation;
     if (std::string(c.section) == "dat")
         options.section = ClosedTrailingEdgeSection();
@@ -131,6 +140,12 @@ TEST_P(SolidCases, MakeOneCleanSolidOfTheTablesBlade)
     EXPECT_EQ(AdmeshFaults(AdmeshReport(stl)), "");
 
     EXPECT_NEAR(MeshDiameter(solid, c.tolerance), c.diameter, 0.1);
+
+    // It lies on either hub face: no blade stands outside them.
+    const HubSize built = BladeHub(blade, options);
+    const AxialExtent extent = AxialExtentOf(solid.Shape());
+    EXPECT_NEAR(extent.back, -0.5 * built.thickness, 1e-3);
+    EXPECT_NEAR(extent.front, 0.5 * built.thickness, 1e-3);
 
     // Each station outside the hub whose section lies whole inside the disc
     // and clear of the neighbouring blades: 25 blades of this table overlap

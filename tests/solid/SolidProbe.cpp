@@ -4,6 +4,8 @@
 #include "solidplan/SolidMesh.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -144,6 +146,16 @@ double OutlineChordLineAngle(const std::vector<SectionPoint>& outline)
     for (const SectionPoint& p : outline)
         points.push_back({-p.x, p.y});
     return ChordLineAngle(points, 1.0);
+}
+
+AxialExtent AxialExtentOf(const TopoDS_Shape& shape)
+{
+    Bnd_Box box;
+    // From the surfaces themselves, not a triangulation or the tolerances.
+    BRepBndLib::AddOptimal(shape, box, Standard_False, Standard_False);
+    double xMin, yMin, zMin, xMax, yMax, zMax;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    return {zMin, zMax};
 }
 
 double MeshDiameter(const CPropellerSolid& solid, double tolerance)

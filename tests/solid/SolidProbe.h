@@ -33,6 +33,13 @@ std::optional<MeasuredChord> MeasuredChordLine(const TopoDS_Shape& shape, double
 // blade angle by, for a cambered section whose nose reaches ahead of (0, 0).
 double OutlineChordLineAngle(const std::vector<SectionPoint>& outline);
 
+// How far the solid reaches along the axis (mm), from its exact surfaces.
+struct AxialExtent {
+    double back = 0.0;   // the least z
+    double front = 0.0;  // the greatest z
+};
+AxialExtent AxialExtentOf(const TopoDS_Shape& shape);
+
 // Twice the largest distance from the axis of any vertex of the solid's mesh.
 double MeshDiameter(const CPropellerSolid& solid, double tolerance);
 

@@ -4,8 +4,10 @@
 // refusal, and the ways to leave a dialog without a change.
 #include "tests/ui/InputDialogDriver.h"
 #include "tests/ui/UiTestRegistry.h"
+#include "ui/shell/QtText.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 
 #include <functional>
@@ -191,6 +193,27 @@ private slots:
         QCOMPARE(propeller->DiameterEdit()->text(), QStringLiteral("170"));
         QCOMPARE(propeller->StationSpacingEdit()->text(), QStringLiteral("5"));
         propeller->reject();
+        QVERIFY(fixture.prompts.shown.empty());
+    }
+
+    // Every field of the three dialogs has its tooltip: the input rules'
+    // meaning, unit and range for the numbers, a sentence for the name.
+    void everyFieldHasItsToolTip()
+    {
+        AppFixture fixture;
+        for (const CommandId command :
+             {CommandId::EditCaseAndAtmosphere, CommandId::EditAircraftData, CommandId::EditPropellerData}) {
+            CInputDialog* dialog = Open(fixture, command);
+            QVERIFY(dialog != nullptr);
+            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+            QVERIFY(!edits.isEmpty());
+            for (QLineEdit* edit : edits)
+                QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(dialog->windowTitle()));
+            for (const InputFieldInfo& info : InputFields())
+                if (QLineEdit* edit = input_dialogs::EditOf(dialog, info.field))
+                    QCOMPARE(edit->toolTip(), ToQString(FieldToolTip(info)));
+            dialog->reject();
+        }
         QVERIFY(fixture.prompts.shown.empty());
     }
 

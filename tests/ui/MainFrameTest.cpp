@@ -73,7 +73,7 @@ private slots:
                  (QStringList{"&Undo\tCtrl+Z", "", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&View")),
                  (QStringList{"&Toolbar", "&Status Bar", "&Blade Plots", "&Performance", "&Optimum Blade",
-                              "&3-D Model"}));
+                              "&3-D Model", "&Drive"}));
         QStringList window = AppFixture::ItemTexts(fixture.Popup("&Window"));
         QCOMPARE(window.mid(0, 4), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
         QCOMPARE(window.mid(4), (QStringList{"", "&1 Tavras1"}));  // the open windows follow

@@ -31,6 +31,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sstream>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -485,6 +487,39 @@ private slots:
         QCOMPARE(fixture.prompts.Messages(Shown::Error),
                  std::vector<std::string>{"This case cannot be analysed. " + *WhyNotComputable(document->m_case)});
         QVERIFY(fixture.prompts.unexpected.empty());
+    }
+
+    // The window shows every kind of warning its CSV carries, at worst over
+    // the sweeps: the default case's wide chords overlap near the hub, and
+    // its tip passes Mach 0.7 at the faster engine speeds.
+    void showsTheWarningsOfItsCsv()
+    {
+        AppFixture fixture;
+        CPerformanceView* performance = OpenFromMenu(fixture);
+        QVERIFY(performance != nullptr);
+        QLabel* label = performance->Plots()->WarningsLabel();
+        QVERIFY(label->isVisibleTo(performance));
+        const QString shown = label->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("Read the figures with care: blades overlap near the hub")),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("tip Mach number")), qPrintable(shown));
+
+        // Each warning of the CSV's last column, up to its figures, is in the window.
+        const std::string csv = PerformanceCsvOf(performance->Performance());
+        std::istringstream rows(csv);
+        std::string row;
+        std::getline(rows, row);  // the header
+        int warned = 0;
+        while (std::getline(rows, row)) {
+            std::istringstream fields(row.substr(row.rfind(',') + 1));
+            for (std::string warning; std::getline(fields, warning, ';');) {
+                warning.erase(0, warning.find_first_not_of(' '));
+                const std::string kind = warning.substr(0, warning.find_first_of("(0123456789"));
+                QVERIFY2(shown.contains(ToQString(kind)), kind.c_str());
+                ++warned;
+            }
+        }
+        QVERIFY(warned > 0);
     }
 };
 

@@ -181,8 +181,9 @@ private slots:
 
     // A report taller than the page goes on over as many pages as it takes:
     // every line once and in order, each within its page, the fonts and
-    // indents of page 1, each later page beginning one pitch below its top
-    // with the lines keeping their spacing.
+    // indents of page 1. Each later page begins one pitch below its top with
+    // the case name and its page number and, where station rows go on, the
+    // column headings again; the report's lines then keep their spacing.
     void longReportsGoOnOverPages()
     {
         struct Case {
@@ -208,30 +209,44 @@ private slots:
             DrawReport(whole, document);
             const std::vector<ReportLine> lines = ComposeReport(document);
             QCOMPARE(whole.texts.size(), lines.size());
+            std::vector<std::string> headers;
+            for (const ReportLine& line : lines)
+                if (line.kind == ReportLineKind::ColumnHeader)
+                    headers.push_back(line.text);
+            QCOMPARE(headers.size(), std::size_t{2});
 
             CRecordingDC counter(true, 44);
             QVERIFY2(ReportPageCount(counter, document, c.pageHeight) == c.pages, c.name);
-            std::vector<CRecordingDC::Text> drawn;
+            std::size_t next = 0;  // the report's next line to be found
             for (int page = 0; page < c.pages; ++page) {
                 CRecordingDC dc(true, 44);
                 DrawReportPage(dc, document, c.pageHeight, page);
                 QVERIFY2(!dc.texts.empty(), c.name);
                 QVERIFY2(dc.texts.front().y == 49, c.name);
-                const std::size_t first = drawn.size();
-                for (std::size_t i = 0; i < dc.texts.size(); ++i) {
+                std::size_t own = 0;  // where the report's own lines begin on this page
+                if (page > 0) {
+                    QCOMPARE(dc.texts.front().text, "Default Prop Case - An F2C Example, page " +
+                                                        std::to_string(page + 1));
+                    own = 1;
+                    if (lines[next].kind == ReportLineKind::StationRow) {
+                        QVERIFY2(dc.texts.size() > 3, c.name);
+                        QCOMPARE(dc.texts[1].text, headers[0]);
+                        QCOMPARE(dc.texts[2].text, headers[1]);
+                        own = 3;
+                    }
+                }
+                for (std::size_t i = own; i < dc.texts.size(); ++i, ++next) {
                     const CRecordingDC::Text& text = dc.texts[i];
-                    const CRecordingDC::Text& unpaged = whole.texts[first + i];
+                    const CRecordingDC::Text& unpaged = whole.texts[next];
                     QVERIFY2(text.text == unpaged.text && text.x == unpaged.x && text.font == unpaged.font &&
                                  text.colour == unpaged.colour,
                              c.name);
                     QVERIFY2(text.y + text.font.height <= c.pageHeight, c.name);
-                    QVERIFY2(text.y - dc.texts.front().y == unpaged.y - whole.texts[first].y, c.name);
+                    QVERIFY2(text.y - dc.texts[own].y == unpaged.y - whole.texts[next - (i - own)].y, c.name);
                 }
-                drawn.insert(drawn.end(), dc.texts.begin(), dc.texts.end());
                 QVERIFY2(dc.fonts.empty() && dc.selected == 0, c.name);
             }
-            QVERIFY2(drawn.size() == lines.size(), c.name);
-            QVERIFY2(drawn.back().text == lines.back().text, c.name);
+            QVERIFY2(next == lines.size(), c.name);
             CRecordingDC beyond(true, 44);
             DrawReportPage(beyond, document, c.pageHeight, c.pages);
             QVERIFY2(beyond.texts.empty(), c.name);

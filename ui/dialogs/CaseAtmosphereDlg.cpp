@@ -4,10 +4,14 @@
 #include "ui/dialogs/DataExchange.h"
 #include "ui/shell/Resources.h"
 
+#include <QLineEdit>
+
 CCaseAtmosphereDlg::CCaseAtmosphereDlg(CUserPrompts& prompts, QWidget* parent)
     : CInputDialog(prompts, parent, res::kCaseAtmosphereTitle, {311, 188}, 254)
 {
     m_nameEdit = AddEdit(87, 31, 118, 12);
+    m_nameEdit->setToolTip(tr("The case's name: it heads the report, and its first 16 characters name "
+                              "the text reports that each save writes."));
     AddLabel(21, 33, 58, 12, res::kCaseNameLabel);
     m_temperatureEdit = AddEdit(87, 57, 48, 16);
     AddLabel(19, 58, 56, 15, FieldInfo(InputField::Temperature).label);

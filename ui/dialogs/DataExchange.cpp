@@ -33,6 +33,7 @@ void ExchangeDouble(CDataExchange& dx, QLineEdit* control, double& value, const 
         return;
     if (!dx.SavesAndValidates()) {
         SetControlText(control, FormatDoubleField(value));
+        control->setToolTip(ToQString(FieldToolTip(info)));
         return;
     }
     FieldResult<double> read = ReadDoubleField(ControlText(control), RangeOf(info));
@@ -49,6 +50,7 @@ void ExchangeCount(CDataExchange& dx, QLineEdit* control, std::uint32_t& value, 
         return;
     if (!dx.SavesAndValidates()) {
         SetControlText(control, FormatUnsignedField(value));
+        control->setToolTip(ToQString(FieldToolTip(info)));
         return;
     }
     FieldResult<std::uint32_t> read = ReadUnsignedField(ControlText(control), CountRangeOf(info));

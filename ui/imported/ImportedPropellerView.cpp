@@ -60,7 +60,7 @@ CImportedPropellerView::CImportedPropellerView(const PropellerImport& import, Im
     m_sections->setText(ToQString(m_performance.sections));
     m_warnings->setObjectName(QStringLiteral("warnings"));
     m_warnings->setVisible(!m_performance.warnings.empty());
-    m_warnings->setText(tr("Read the figures with care: %1.").arg(ToQString(m_performance.warnings)));
+    m_warnings->setText(ToQString(ReadWithCareText(m_performance.warnings)));
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -51,6 +51,7 @@ CPerformancePlots::CPerformancePlots(QWidget* parent)
       m_checkLabel(TextLabel(this)),
       m_balanceLabel(TextLabel(this)),
       m_trimLabel(TextLabel(this)),
+      m_warningsLabel(TextLabel(this)),
       m_airspeedChart(new CSweepChart(this)),
       m_engineSpeedChart(new CSweepChart(this)),
       m_charts(new QBoxLayout(QBoxLayout::LeftToRight))
@@ -70,6 +71,8 @@ CPerformancePlots::CPerformancePlots(QWidget* parent)
     m_trimLabel->setObjectName(QStringLiteral("pitchTrim"));
     layout->addWidget(m_trimLabel);
     layout->addWidget(m_balanceLabel);
+    m_warningsLabel->setObjectName(QStringLiteral("warnings"));
+    layout->addWidget(m_warningsLabel);
     layout->addLayout(m_charts, 1);
 }
 
@@ -85,6 +88,8 @@ void CPerformancePlots::Show(const DocumentPerformance& performance)
         balance += (balance.empty() ? "" : " ") + convergence;
     m_balanceLabel->setText(ToQString(balance));
     m_trimLabel->setText(ToQString(performance.trimText));
+    m_warningsLabel->setText(ToQString(ReadWithCareText(performance.warnings)));
+    m_warningsLabel->setVisible(!performance.warnings.empty());
     const auto marked = [meaningful](const std::optional<DragBalance>& b) { return meaningful ? b : std::nullopt; };
     m_airspeedChart->Show(
         ChartData(performance.airspeedSweep, performance.optimumAirspeedSweep, performance.check,

@@ -31,6 +31,8 @@ public:
     QLabel* BalanceLabel() const { return m_balanceLabel; }
     // The pitch trim of the designed blade, or why there is none.
     QLabel* TrimLabel() const { return m_trimLabel; }
+    // The sweeps' warnings, as the CSV carries them; hidden without any.
+    QLabel* WarningsLabel() const { return m_warningsLabel; }
     CSweepChart* AirspeedChart() const { return m_airspeedChart; }
     CSweepChart* EngineSpeedChart() const { return m_engineSpeedChart; }
     bool SideBySide() const;
@@ -42,6 +44,7 @@ private:
     QLabel* m_checkLabel;
     QLabel* m_balanceLabel;
     QLabel* m_trimLabel;
+    QLabel* m_warningsLabel;
     CSweepChart* m_airspeedChart;
     CSweepChart* m_engineSpeedChart;
     QBoxLayout* m_charts;

@@ -126,17 +126,70 @@ void DrawReport(CDC& dc, const CTavrinDoc& document)
     DrawLines(dc, lines, LayOutReport(lines, lineHeight, dc.IsPrinting()), -1);
 }
 
-void DrawReportPage(CDC& dc, const CTavrinDoc& document, int pageHeight, int page)
+std::string PageHeading(const std::vector<ReportLine>& lines, int page)
+{
+    const auto name = std::find_if(lines.begin(), lines.end(),
+                                   [](const ReportLine& line) { return line.kind == ReportLineKind::CaseName; });
+    std::string text = name != lines.end() ? name->text : std::string();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text + ", page " + std::to_string(page + 1);
+}
+
+PagedReport PaginateReport(const std::vector<ReportLine>& lines, int pitch, bool printing, int pageHeight)
+{
+    std::vector<ReportLine> headers;
+    for (const ReportLine& line : lines)
+        if (line.kind == ReportLineKind::ColumnHeader)
+            headers.push_back(line);
+
+    PagedReport paged;
+    int page = 0;
+    int y = pitch;  // the first line stands one pitch below the top
+    const auto place = [&](const ReportLine& line) {
+        paged.lines.push_back(line);
+        paged.places.push_back({page, y});
+        paged.bottom = y + CellHeight(line.kind, printing);
+        y += Advance(line, pitch, printing);
+    };
+    bool firstOnPage = true;
+    for (const ReportLine& line : lines) {
+        if (pageHeight > 0 && !firstOnPage && y + CellHeight(line.kind, printing) > pageHeight) {
+            ++page;
+            y = pitch;
+            place(ReportLine{ReportLineKind::Value, PageHeading(lines, page), 1, 2});
+            if (line.kind == ReportLineKind::StationRow)
+                for (const ReportLine& header : headers)
+                    place(header);
+        }
+        place(line);
+        firstOnPage = false;
+    }
+    return paged;
+}
+
+namespace {
+
+PagedReport PaginateDocument(CDC& dc, const CTavrinDoc& document, int pageHeight)
 {
     const int lineHeight = dc.GetTextHeight() + kLinePitchExtra;
-    const std::vector<ReportLine> lines = ComposeReport(document);
-    DrawLines(dc, lines, LayOutReport(lines, lineHeight, dc.IsPrinting(), pageHeight), page);
+    return PaginateReport(ComposeReport(document), lineHeight, dc.IsPrinting(), pageHeight);
+}
+
+}  // namespace
+
+void DrawReportPage(CDC& dc, const CTavrinDoc& document, int pageHeight, int page)
+{
+    const PagedReport paged = PaginateDocument(dc, document, pageHeight);
+    DrawLines(dc, paged.lines, paged.places, page);
 }
 
 int ReportPageCount(CDC& dc, const CTavrinDoc& document, int pageHeight)
 {
-    const int lineHeight = dc.GetTextHeight() + kLinePitchExtra;
-    const std::vector<ReportLinePlace> places =
-        LayOutReport(ComposeReport(document), lineHeight, dc.IsPrinting(), pageHeight);
-    return places.empty() ? 1 : places.back().page + 1;
+    return PaginateDocument(dc, document, pageHeight).Pages();
+}
+
+int ReportBottomOnLastPage(CDC& dc, const CTavrinDoc& document, int pageHeight)
+{
+    return PaginateDocument(dc, document, pageHeight).bottom;
 }

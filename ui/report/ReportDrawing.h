@@ -5,6 +5,7 @@
 
 #include <QRgb>
 
+#include <string>
 #include <vector>
 
 class CTavrinDoc;
@@ -45,6 +46,24 @@ struct ReportLinePlace {
 std::vector<ReportLinePlace> LayOutReport(const std::vector<ReportLine>& lines, int pitch, bool printing,
                                           int pageHeight = 0);
 
+// The report on pages of the given height, as printed: its lines where
+// LayOutReport puts them, except that each page after the first begins with
+// a line naming the case and the page ("Default Prop Case - An F2C Example,
+// page 2") and, where station rows go on, the column headings again; the
+// report's own lines keep their order, fonts and indents.
+struct PagedReport {
+    std::vector<ReportLine> lines;  // the report's lines with the later pages' headings among them
+    std::vector<ReportLinePlace> places;
+    int Pages() const { return places.empty() ? 1 : places.back().page + 1; }
+    // The bottom of the last line on the last page (logical units from its top).
+    int bottom = 0;
+};
+PagedReport PaginateReport(const std::vector<ReportLine>& lines, int pitch, bool printing, int pageHeight);
+
+// "Default Prop Case - An F2C Example, page 2": the first line of a page
+// after the first.
+std::string PageHeading(const std::vector<ReportLine>& lines, int page);
+
 // The report's height on the page it is laid out on without page breaks:
 // down to the bottom of its last line and one pitch below it.
 int ReportExtent(const std::vector<ReportLine>& lines, int pitch, bool printing);
@@ -54,7 +73,9 @@ int ReportExtent(const std::vector<ReportLine>& lines, int pitch, bool printing)
 // the entry font selected again.
 void DrawReport(CDC& dc, const CTavrinDoc& document);
 
-// The same on pages of the given height (logical units): the lines of one
-// page, and the number of pages the report takes.
+// The same on pages of the given height (logical units), paginated as
+// PaginateReport does: the lines of one page, the number of pages the report
+// takes, and where its last line ends on the last page.
 void DrawReportPage(CDC& dc, const CTavrinDoc& document, int pageHeight, int page);
 int ReportPageCount(CDC& dc, const CTavrinDoc& document, int pageHeight);
+int ReportBottomOnLastPage(CDC& dc, const CTavrinDoc& document, int pageHeight);

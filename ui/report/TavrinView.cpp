@@ -10,6 +10,7 @@
 #include "ui/printing/PrintService.h"
 #include "ui/report/ReportDrawing.h"
 #include "ui/report/ReportPages.h"
+#include "ui/report/ReportWarningsBar.h"
 #include "ui/shell/Shell.h"
 
 #include <QFontMetrics>
@@ -18,9 +19,17 @@
 #include <QStyle>
 
 CTavrinView::CTavrinView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(&document), m_printing(printing), m_prompts(prompts)
+    : QAbstractScrollArea(parent),
+      m_document(&document),
+      m_printing(printing),
+      m_prompts(prompts),
+      m_warningsBar(new CReportWarningsBar(this))
 {
     m_document->AddView(this);
+    connect(m_warningsBar, &CReportWarningsBar::OptimumBladeRequested, this,
+            [this] { emit CommandRequested(CommandId::ViewOptimumBlade); });
+    connect(m_warningsBar, &CReportWarningsBar::TrimRequested, this,
+            [this] { emit CommandRequested(CommandId::ViewPerformance); });
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -51,7 +60,23 @@ void CTavrinView::OnInitialUpdate()
     verticalScrollBar()->setSingleStep(kLineStep.height());
     horizontalScrollBar()->setPageStep(kPageStep.width());
     verticalScrollBar()->setPageStep(kPageStep.height());
+    UpdateWarnings();
     UpdateScrollRanges();
+}
+
+void CTavrinView::UpdateWarnings()
+{
+    m_warnings = m_document != nullptr ? WarningsOfReport(*m_document) : ReportWarnings{};
+    m_warningsBar->Show(m_warnings);
+    PlaceWarningsBar();
+}
+
+void CTavrinView::PlaceWarningsBar()
+{
+    const QRect area = contentsRect();
+    const int height = m_warningsBar->isVisibleTo(this) ? m_warningsBar->heightForWidth(area.width()) : 0;
+    setViewportMargins(0, height, 0, 0);
+    m_warningsBar->setGeometry(area.x(), area.y(), area.width(), height);
 }
 
 void CTavrinView::UpdateScrollRanges()
@@ -105,6 +130,7 @@ void CTavrinView::paintEvent(QPaintEvent*)
 void CTavrinView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    PlaceWarningsBar();
     UpdateScrollRanges();
 }
 
@@ -115,6 +141,7 @@ void CTavrinView::scrollContentsBy(int, int)
 
 void CTavrinView::OnUpdate(CDocumentView*)
 {
+    UpdateWarnings();
     UpdateScrollRanges();  // a longer or shorter report
     viewport()->update();
     emit DocumentChanged();

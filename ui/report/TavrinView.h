@@ -1,6 +1,8 @@
 #pragma once
 
+#include "export/ReportWarnings.h"
 #include "ui/shell/ChildView.h"
+#include "ui/shell/CommandIds.h"
 
 #include <QAbstractScrollArea>
 #include <QSize>
@@ -10,6 +12,7 @@
 class CDC;
 class CInputDialog;
 class CPrintService;
+class CReportWarningsBar;
 class CTavrinDoc;
 class CUserPrompts;
 class QPainter;
@@ -18,6 +21,8 @@ class QPainter;
 // and preview. It holds nothing of its own: every paint composes the report
 // afresh. The scroll area is 1400 x 1800 pixels, taller when the report
 // needs more, with page steps of 700 / 900 and line steps of 28 / 36.
+// Above the scroll area, a band says what the report's blade does against
+// the drag (CReportWarningsBar), worked out at every recompute.
 class CTavrinView : public QAbstractScrollArea, public CChildView {
     Q_OBJECT
 public:
@@ -65,9 +70,15 @@ public:
 
     QSize sizeHint() const override;
 
+    // The band above the report, and what it says.
+    CReportWarningsBar* WarningsBar() const { return m_warningsBar; }
+    const ReportWarnings& Warnings() const { return m_warnings; }
+
 signals:
     // The document recomputed (after OnUpdate's repaint request).
     void DocumentChanged();
+    // A command of the band's buttons, for the active document (this one's).
+    void CommandRequested(CommandId id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +87,9 @@ protected:
 
 private:
     void UpdateScrollRanges();
+    void UpdateWarnings();
+    // The band's height for the window's width, kept clear of the viewport.
+    void PlaceWarningsBar();
     std::string DocumentName() const;
     // Shows dialog modal over the application; once it ends with OK,
     // confirmed runs while this view still has its document.
@@ -85,4 +99,6 @@ private:
     CPrintService& m_printing;
     CUserPrompts& m_prompts;
     bool m_scrollSizesSet = false;
+    CReportWarningsBar* m_warningsBar;
+    ReportWarnings m_warnings;
 };

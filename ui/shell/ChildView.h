@@ -13,7 +13,7 @@ class QWidget;
 // that opening a blade window leaves the report windows' titles as they were.
 class CChildView : public CDocumentView {
 public:
-    enum class Kind { Report, Blade, Performance, Optimum, Model3d };
+    enum class Kind { Report, Blade, Performance, Optimum, Model3d, Drive };
 
     virtual QWidget* Widget() = 0;
     // Null once the view has left its document (its window is closing).

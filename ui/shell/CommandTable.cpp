@@ -8,6 +8,7 @@
 #include "ui/model3d/Model3dView.h"
 #include "ui/model3d/SolidExport.h"
 #include "ui/optimum/OptimumView.h"
+#include "ui/drive/DriveView.h"
 #include "ui/performance/PerformanceView.h"
 #include "ui/report/TavrinView.h"
 #include "ui/shell/ChildFrame.h"
@@ -172,6 +173,10 @@ const std::vector<Command>& Commands()
          "Show the whole propeller as a solid that the mouse turns and zooms", "3-D Model",
          Enabling::WithDocument,
          [](T t) { t.frame.OpenWindow(new CModel3dView(*t.document, t.frame.Printing())); }},
+        {CommandId::ViewDrive, "&Drive", {},
+         "Show the propeller on a motor, battery and speed controller: current, speed, flight and endurance",
+         "Drive", Enabling::WithDocument,
+         [](T t) { t.frame.OpenWindow(new CDriveView(*t.document, t.frame.Printing(), t.frame.Prompts())); }},
         {CommandId::FileExportModel3d, "Export 3-D &Model...", {},
          "Write the whole propeller as a solid: STL to print, STEP for CAD", "Export 3-D Model",
          Enabling::WithDocument,
@@ -225,7 +230,8 @@ const std::vector<MenuPopup>& DocumentMenu()
           Cmd(CommandId::EditPaste)}},
         {"&View",
          {Cmd(CommandId::ViewToolbar), Cmd(CommandId::ViewStatusBar), Cmd(CommandId::ViewBladePlots),
-          Cmd(CommandId::ViewPerformance), Cmd(CommandId::ViewOptimumBlade), Cmd(CommandId::ViewModel3d)}},
+          Cmd(CommandId::ViewPerformance), Cmd(CommandId::ViewOptimumBlade), Cmd(CommandId::ViewModel3d),
+          Cmd(CommandId::ViewDrive)}},
         {res::kWindowMenuTitle,
          {Cmd(CommandId::WindowNew), Cmd(CommandId::WindowCascade), Cmd(CommandId::WindowTileHorz),
           Cmd(CommandId::WindowArrange)}},

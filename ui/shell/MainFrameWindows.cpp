@@ -202,6 +202,11 @@ void CMainFrame::OpenWindow(CChildView* view)
     if (CTavrinView* report = frame->View()) {
         report->OnInitialUpdate();
         connect(report, &CTavrinView::DocumentChanged, this, &CMainFrame::UpdateIdleMessage);
+        // The band's buttons act on their own window's document.
+        connect(report, &CTavrinView::CommandRequested, this, [this, frame](CommandId id) {
+            m_mdiArea->setActiveSubWindow(frame);
+            OnCommand(id);
+        });
     }
     UpdateFrameCounts(document);
     frame->show();

@@ -4,6 +4,7 @@
 #include "ui/shell/Resources.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -77,7 +78,11 @@ std::optional<std::string> CQtUserPrompts::GetSaveFileName(QWidget* parent, cons
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the document manager asks
     dialog.setNameFilters(Filters(filters));
     dialog.setDefaultSuffix(DefaultSuffix(filters));
-    dialog.selectFile(ToQString(proposed));
+    // The proposed name's own folder, and for a bare name (a new document's)
+    // the working folder, never the folder a file dialog last visited.
+    const QFileInfo proposedFile(ToQString(proposed));
+    dialog.setDirectory(proposedFile.absolutePath());
+    dialog.selectFile(proposedFile.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

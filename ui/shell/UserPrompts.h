@@ -22,7 +22,9 @@ public:
     virtual std::vector<std::string> GetOpenFileNames(QWidget* parent, const std::string& title,
                                                       const std::vector<std::string>& filters) = 0;
     // A file dialog choosing the name to save to, proposing one; nothing on
-    // Cancel. The dialog does not ask about replacing: AskYesNo does.
+    // Cancel. The dialog does not ask about replacing: AskYesNo does. It
+    // opens in the proposed name's folder, the working folder for a name
+    // without one.
     virtual std::optional<std::string> GetSaveFileName(QWidget* parent, const std::string& title,
                                                        const std::vector<std::string>& filters,
                                                        const std::string& proposed) = 0;

@@ -1,6 +1,6 @@
 // Draws one window of a case, maximised, and saves the main window as a PNG,
 // for the user guide's pictures of the performance and optimum-blade windows:
-//   tavra-window-shot performance|optimum OUTPUT.png [CASE.tvr]
+//   tavra-window-shot performance|optimum|drive OUTPUT.png [CASE.tvr]
 // The window is drawn by the application itself on whatever display Qt finds;
 // scripts/performance-screenshot.sh and scripts/optimum-screenshot.sh run it
 // with fresh settings.
@@ -31,6 +31,8 @@ std::optional<Shot> ShotOf(const QString& name)
         return Shot{CommandId::ViewPerformance, QSize(1280, 1500)};
     if (name == QLatin1String("optimum"))
         return Shot{CommandId::ViewOptimumBlade, QSize(1280, 900)};
+    if (name == QLatin1String("drive"))
+        return Shot{CommandId::ViewDrive, QSize(1280, 1150)};
     return std::nullopt;
 }
 
@@ -42,7 +44,7 @@ int main(int argc, char** argv)
     const QStringList all = QCoreApplication::arguments();
     const std::optional<Shot> shot = all.size() >= 3 ? ShotOf(all[1]) : std::nullopt;
     if (!shot || all.size() > 4) {
-        std::fprintf(stderr, "usage: tavra-window-shot performance|optimum OUTPUT.png [CASE.tvr]\n");
+        std::fprintf(stderr, "usage: tavra-window-shot performance|optimum|drive OUTPUT.png [CASE.tvr]\n");
         return 2;
     }
     std::vector<std::string> arguments;
