@@ -2,6 +2,7 @@
 // first painted report, a repaint of the report, and drawing the report
 // into an image. Runs on Qt's offscreen platform unless another is chosen,
 // with settings and working directory in a temporary folder.
+#include "bench/ReportPaintWatcher.h"
 #include "document/TavrinDoc.h"
 #include "ui/printing/PainterDC.h"
 #include "ui/report/ReportDrawing.h"
@@ -24,26 +25,11 @@
 
 namespace {
 
-// Notes when a report view's viewport has been painted.
-class PaintWatcher : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->parent() != nullptr &&
-            dynamic_cast<CTavrinView*>(watched->parent()) != nullptr)
-            painted = true;
-        return false;
-    }
-};
-
 void BM_StartUpToFirstPaintedReport(benchmark::State& state)
 {
     CQtUserPrompts prompts;
     for (auto _ : state) {
-        PaintWatcher watcher;
+        CReportPaintWatcher watcher;
         qApp->installEventFilter(&watcher);
         auto app = std::make_unique<CTavrinApp>(std::vector<std::string>{}, prompts);
         if (!app->InitInstance()) {

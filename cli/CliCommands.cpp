@@ -5,6 +5,7 @@
 #include "export/OptimumExports.h"
 #include "optimum/OptimumBlade.h"
 #include "optimum/PitchTrim.h"
+#include "optimum/ThinSections.h"
 #include "cli/CaseJson.h"
 #include "cli/DesignSweep.h"
 #include "cli/JsonText.h"
@@ -40,6 +41,16 @@ OptimumBlade OptimumOf(const CTavrinDoc& document, const OptimumOptions& options
     } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
+}
+
+OptimumBlade OptimumToWrite(const char* command, const CTavrinDoc& document,
+                            const OptimumOptions& options)
+{
+    OptimumBlade blade = OptimumOf(document, options);
+    if (const auto thin = ThinSectionsWarning(
+            blade, options.limits.value_or(PrintingLimits(kDefaultNozzleDiameter))))
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, thin->c_str());
+    return blade;
 }
 
 void WarnAboutCase(const char* command, const CTavrinDoc& document)
@@ -141,7 +152,7 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
     try {
         svg = DrawingToSvg(blade == BladeChoice::Optimum
                                ? BuildBladeTemplate(
-                                     OptimumWorkshopBlade(*document, OptimumOf(*document, optimum)), options)
+                                     OptimumWorkshopBlade(*document, OptimumToWrite("template", *document, optimum)), options)
                                : BuildBladeTemplate(*document, options));
     } catch (const CBladeTemplateError& error) {
         throw CliError(kExitFailure, "cannot draw the template: " + std::string(error.what()));
@@ -225,7 +236,7 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
     WarnAboutCase("optimum", *document);
     OptimumOptions options = optimum;
     options.polars = polars;
-    const std::string csv = OptimumCsv(OptimumOf(*document, options));
+    const std::string csv = OptimumCsv(OptimumToWrite("optimum", *document, options));
     if (outputPath.empty())
         WriteStandardOutput(csv);
     else

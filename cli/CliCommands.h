@@ -68,6 +68,12 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 // the reason when the case has none.
 OptimumBlade OptimumOf(const CTavrinDoc& document, const OptimumOptions& options);
 
+// The same for a command that writes the blade out: one thinner than the
+// least thickness (of printing with a 0.4 mm nozzle, without limits) is
+// written, with a warning on the standard error in the command's name.
+OptimumBlade OptimumToWrite(const char* command, const CTavrinDoc& document,
+                            const OptimumOptions& options);
+
 // What is wrong with a case that could be computed, one line each on the
 // standard error; the command goes on and its exit status stays.
 void WarnAboutCase(const char* command, const CTavrinDoc& document);

@@ -3,6 +3,7 @@
 #include "export/NumberText.h"
 #include "input/EntryLength.h"
 #include "input/InputFields.h"
+#include "input/ShownNumber.h"
 #include "propeller/BladeStation.h"
 #include "propeller/CaseComputability.h"
 #include "propeller/PropellerCase.h"
@@ -11,6 +12,7 @@
 #include "text/StringTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -32,8 +34,24 @@ double OutermostStationMach(const CPropellerCase& c)
 
 void AppendRow(std::string& out, double value, const CPropellerCase& c)
 {
+    // Written in one piece: a row is a hundred characters, 100,001 rows a sweep.
+    char row[kSweepFigureCount * (kShortestTextSize + 1) + 16];
+    char* end = row;
+    for (const double figure : SweepFigures(value, c)) {
+        end = WriteShortest(end, figure);
+        *end++ = ',';
+    }
+    end = std::to_chars(end, row + sizeof row, c.m_numStations).ptr;
+    *end++ = '\n';
+    out.append(row, end);
+}
+
+}  // namespace
+
+std::array<double, kSweepFigureCount> SweepFigures(double value, const CPropellerCase& c)
+{
     // The figures as the report derives them.
-    const double figures[] = {
+    return {
         value,
         kPi * c.m_speedRatio,
         c.m_thrustLoading,
@@ -42,15 +60,20 @@ void AppendRow(std::string& out, double value, const CPropellerCase& c)
         c.m_dynamicPressure * c.m_airspeed * c.m_dragArea,
         OutermostStationMach(c),
     };
-    for (const double figure : figures) {
-        AppendShortest(out, figure);
-        out += ',';
-    }
-    out += std::to_string(c.m_numStations);
-    out += '\n';
 }
 
-}  // namespace
+std::size_t SweepValueCount(const SweepRange& range)
+{
+    // Rounding may leave the quotient just below a whole number of steps;
+    // the last value then still counts and is read as TO's 15 digits.
+    const double quotient = (range.to - range.from) / range.step;
+    return static_cast<std::size_t>(std::floor(quotient * (1.0 + 1e-12) + 1e-9)) + 1;
+}
+
+double SweptValue(const SweepRange& range, std::size_t k)
+{
+    return std::min(range.from + static_cast<double>(k) * range.step, range.to);
+}
 
 std::string SweepHeader(const InputFieldInfo& input)
 {
@@ -62,19 +85,14 @@ std::string SweepHeader(const InputFieldInfo& input)
 SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& input,
                             const SweepRange& range, const TextSink& out, const TextSink& errors)
 {
-    // Rounding may leave the quotient just below a whole number of steps;
-    // the last value then still counts and is read as TO's 15 digits.
-    const double quotient = (range.to - range.from) / range.step;
-    const auto last = static_cast<std::size_t>(std::floor(quotient * (1.0 + 1e-12) + 1e-9));
-
+    const std::size_t count = SweepValueCount(range);
     CPropellerCase c = start;
     SweepOutcome outcome;
     std::string text = SweepHeader(input) + '\n';
     std::string errorText;  // the skipped values' lines, written in chunks as the rows are
-    for (std::size_t k = 0; k <= last; ++k) {
-        const double raw = std::min(range.from + static_cast<double>(k) * range.step, range.to);
-        const std::string entry = FormatDoubleField(raw);
-        const FieldResult<double> read = ReadInputField(input, entry);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double raw = SweptValue(range, k);
+        const FieldResult<double> read = ReadShownNumber(input, raw);
         std::optional<std::string> refusal;
         if (!read) {
             refusal = read.message;
@@ -84,7 +102,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         }
         if (refusal) {
             ++outcome.skipped;
-            errorText.append(input.option).append(" ").append(entry).append(": ").append(*refusal) += '\n';
+            errorText.append(input.option).append(" ").append(FormatDoubleField(raw)).append(": ").append(*refusal) += '\n';
             if (errorText.size() >= kFlushSize) {
                 errors(errorText);
                 errorText.clear();

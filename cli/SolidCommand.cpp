@@ -69,7 +69,7 @@ BladeSectionShape ReadSection(const std::string& text)
 // reason, as the other commands refuse it.
 BladeDescription OptimumBladeOf(const CTavrinDoc& document, const OptimumOptions& options)
 {
-    return BladeOfWorkshopStations(OptimumWorkshopBlade(document, OptimumOf(document, options)).stations,
+    return BladeOfWorkshopStations(OptimumWorkshopBlade(document, OptimumToWrite("solid", document, options)).stations,
                                    document.m_case.m_diameter * 1000.0 / 2.0);
 }
 

@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,8 @@ namespace {
 constexpr double kLowestSpeedFraction = 0.01;
 constexpr double kRelativeSpeedTolerance = 1e-9;
 constexpr std::uintmax_t kMaxIterations = 60;
+// How far past the secant's root a step toward the balance goes.
+constexpr double kOvershoot = 1.3;
 
 // The drive's circuit at one throttle.
 struct Circuit {
@@ -27,6 +31,16 @@ struct Circuit {
 
     double Current(double w) const { return (voltage - w / kv) / resistance; }
     double Torque(double w) const { return (Current(w) - NoLoadCurrentAt(motor, w)) / kv; }
+    // The speed where the motor's torque, A - B w, meets k w^2, a propeller's
+    // whose torque grows with the square of the speed.
+    double SquareLawMeeting(double k) const
+    {
+        const double perSpeed = motor.noLoadVoltage ? NoLoadCurrentAt(motor, 1.0) : 0.0;
+        const double fixed = motor.noLoadVoltage ? 0.0 : motor.noLoadCurrent;
+        const double A = (voltage / resistance - fixed) / kv;
+        const double B = (1.0 / (kv * resistance) + perSpeed) / kv;
+        return 2.0 * A / (B + std::sqrt(B * B + 4.0 * k * A));
+    }
     // Where the motor's torque is zero: I(w) = I0(w), I0 = c w or constant.
     double FreeRunningSpeed() const
     {
@@ -44,6 +58,18 @@ Circuit CircuitOf(const Drive& drive, double throttle)
             drive.motor.resistance + drive.controller.resistance +
                 throttle * throttle * SupplyResistance(drive.supply),
             drive.motor};
+}
+
+// One analysis of the propeller while the speed is sought.
+struct Evaluation {
+    double w;       // rad/s
+    double excess;  // N m, the motor's torque less the propeller's
+    LoadPoint load;
+};
+
+std::string Where(double airspeed, double throttle)
+{
+    return fmt::format("At {:g} m/s and throttle {:g}", airspeed, throttle);
 }
 
 std::string Rpm(double angularSpeed)
@@ -103,45 +129,75 @@ DrivePoint SolveDrivePoint(const PropellerLoad& load, const Drive& drive, double
     const double supplyResistance = SupplyResistance(drive.supply);
     const Circuit circuit = CircuitOf(drive, throttle);
     DrivePoint result{airspeed, throttle, std::nullopt, {}};
-    const std::string where = fmt::format("At {:g} m/s and throttle {:g}", airspeed, throttle);
 
     const double free = circuit.FreeRunningSpeed();
     if (!(free > 0.0)) {
-        result.whyNone = where + " the motor does not turn: the current the controller lets "
+        result.whyNone = Where(airspeed, throttle) + " the motor does not turn: the current the controller lets "
                                  "through is no more than its no-load current.";
         return result;
     }
+    // Every evaluation is an analysis of the propeller: each is kept, so
+    // that the point found is one of them and is never analysed again.
+    std::vector<Evaluation> seen;
+    seen.reserve(12);
     const auto excess = [&](double w) {
-        return circuit.Torque(w) - load.at(airspeed, w / kTwoPi).torque;
+        const LoadPoint at = load.at(airspeed, w / kTwoPi);
+        const double f = circuit.Torque(w) - at.torque;
+        seen.push_back({w, f, at});
+        return f;
     };
-    const double freeTorque = load.at(airspeed, free / kTwoPi).torque;
-    if (freeTorque < 0.0) {
-        result.whyNone = where + " the air turns the propeller at the motor's free-running "
-                                 "speed of " + Rpm(free) +
-                         ": it windmills and the motor would brake it as a generator.";
+    const double fFree = excess(free);
+    if (seen.back().load.torque < 0.0) {
+        result.whyNone = Where(airspeed, throttle) +
+                         " the air turns the propeller at the motor's free-running speed of " +
+                         Rpm(free) + ": it windmills and the motor would brake it as a generator.";
         return result;
     }
-    const double fFree = circuit.Torque(free) - freeTorque;
     const double low = free * kLowestSpeedFraction;
-    const double fLow = fFree < 0.0 ? excess(low) : 1.0;
-    if (fLow <= 0.0) {
-        result.whyNone = where + " the propeller stalls the motor: it needs more torque than "
-                                 "the motor gives even at " + Rpm(low) + " (1 % of its "
-                                 "free-running speed).";
-        return result;
-    }
     double w = free;  // where the propeller takes no torque: the motor runs free
     if (fFree < 0.0) {
+        // A first guess where the motor's torque, linear in the speed, meets
+        // the propeller's taken as growing with the square of the speed from
+        // its torque at the free-running speed; then steps from the guess
+        // toward the root until the sign changes.
+        double high = free;
+        double fHigh = fFree;
+        double near = circuit.SquareLawMeeting(seen.back().load.torque / (free * free));
+        near = std::clamp(near, low, free * (1.0 - kRelativeSpeedTolerance));
+        double fNear = excess(near);
+        while (fNear < 0.0 && near > low) {
+            // Past the root: the secant through the last two points, overshot
+            // a little so that the next one lies on the other side.
+            const double secant = fNear != fHigh ? near - fNear * (near - high) / (fNear - fHigh)
+                                                 : near * 0.5;
+            high = near;
+            fHigh = fNear;
+            near = std::max(low, near - kOvershoot * (near - secant));
+            fNear = excess(near);
+        }
+        if (fNear < 0.0) {
+            result.whyNone = Where(airspeed, throttle) +
+                             " the propeller stalls the motor: it needs more torque than the "
+                             "motor gives even at " + Rpm(low) + " (1 % of its free-running speed).";
+            return result;
+        }
         std::uintmax_t iterations = kMaxIterations;
         const auto close = [free](double a, double b) {
             return std::fabs(b - a) <= kRelativeSpeedTolerance * free;
         };
-        const auto [a, b] = boost::math::tools::toms748_solve(excess, low, free, fLow, fFree,
-                                                              close, iterations);
-        w = (a + b) * 0.5;
+        const auto [a, b] =
+            boost::math::tools::toms748_solve(excess, near, high, fNear, fHigh, close, iterations);
+        (void)a;
+        (void)b;
     }
+    // The evaluation nearest the balance of torques.
+    const Evaluation* best = &seen.front();
+    for (const Evaluation& e : seen)
+        if (std::fabs(e.excess) < std::fabs(best->excess))
+            best = &e;
+    w = best->w;
+    const LoadPoint& propeller = best->load;
 
-    const LoadPoint propeller = load.at(airspeed, w / kTwoPi);
     DriveFigures f;
     f.engineSpeed = w / kTwoPi;
     f.motorCurrent = circuit.Current(w);

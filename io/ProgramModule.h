@@ -11,7 +11,10 @@
 // The module is looked for at <the program's folder>/../lib/tavra/<file>,
 // where the installed package and the build tree both put it beside the
 // programs, then by the dynamic loader's own search (a test program of the
-// build tree carries the modules' folder in its run path). It is never
+// build tree carries the modules' folder in its run path; under
+// AddressSanitizer, whose dlopen stands in for the program's own and so hides
+// the program's run path, the sanitize tests name the folder in
+// LD_LIBRARY_PATH instead). It is never
 // unloaded: the libraries it links keep state for the process's life.
 
 // The module could not be loaded, or is not the one this program was built

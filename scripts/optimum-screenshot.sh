@@ -4,25 +4,4 @@
 # fresh settings.
 #   scripts/optimum-screenshot.sh [OUTPUT.png [CASE.tvr]]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-output=${1:-docs/optimum.png}
-case_file=${2:-}
-
-source scripts/ensure-packages.sh
-ensure_packages xvfb xauth
-ensure_project_packages
-
-cmake --preset default >/dev/null
-cmake --build --preset default --target tavra-window-shot >/dev/null
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$(dirname "$output")"
-output=$(realpath "$output")
-[ -z "$case_file" ] || case_file=$(realpath "$case_file")
-shot=$(realpath build/default/ui/tavra-window-shot)
-
-(cd "$scratch" && HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch" \
-  xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24" \
-  "$shot" optimum "$output" ${case_file:+"$case_file"})
-echo "wrote $output"
+exec "$(dirname "$0")/window-screenshot.sh" optimum "${1:-docs/optimum.png}" ${2:+"$2"}

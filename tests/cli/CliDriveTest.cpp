@@ -7,6 +7,7 @@
 #include "export/DriveCsv.h"
 #include "optimum/OptimumBlade.h"
 #include "propeller/PropellerCase.h"
+#include "tests/drive/DriveTesting.h"
 #include "tests/support/ValidationDir.h"
 
 #include <charconv>
@@ -27,15 +28,6 @@ std::vector<std::string> With(std::vector<std::string> words, const std::vector<
 {
     words.insert(words.end(), more.begin(), more.end());
     return words;
-}
-
-Drive SixCells()
-{
-    Drive d;
-    d.motor = {1500.0, 0.05, 1.0, std::nullopt, std::nullopt, std::nullopt};
-    d.supply = CellPack{6, 3.7, 0.003, 2200.0, 0.8, std::nullopt};
-    d.controller.resistance = 0.01;
-    return d;
 }
 
 std::vector<std::string> Fields(const std::string& row)
@@ -77,7 +69,7 @@ TEST_F(CliDrive, GridOnTheDefaultCaseIsTheDriveModelsPointsRowByRow)
     for (const double throttle : {0.5, 0.75, 1.0})
         for (const double V : EvenlySpaced(0.0, 75.0, 31)) {
             std::string row;
-            AppendDriveCsvRow(row, SolveDrivePoint(load, SixCells(), V, throttle));
+            AppendDriveCsvRow(row, SolveDrivePoint(load, SixCellDrive(), V, throttle));
             EXPECT_EQ(lines[line] + "\n", row) << "line " << line;
             ++line;
         }
@@ -133,12 +125,12 @@ TEST_F(CliDrive, DriveFileRoundTripsAndOptionsOverrideItsFields)
     const std::string file = dir.File("six.drive.json");
     const auto given = Run(With({"drive", "--save-drive", file, "--speed", "20"}, kMotorAndBattery));
     ASSERT_EQ(given.exitStatus, 0) << given.err;
-    EXPECT_EQ(DriveFileText(ReadDriveFile(file)), DriveFileText(SixCells()));
+    EXPECT_EQ(DriveFileText(ReadDriveFile(file)), DriveFileText(SixCellDrive()));
     const auto fromFile = Run({"drive", "--drive", file, "--speed", "20"});
     EXPECT_EQ(fromFile.out, given.out);
     // Four cells instead of the file's six, the rest of the pack as the file has it.
     const auto overridden = Run({"drive", "--drive", file, "--speed", "20", "--cells", "4"});
-    Drive four = SixCells();
+    Drive four = SixCellDrive();
     std::get<CellPack>(four.supply).cells = 4;
     std::string row;
     AppendDriveCsvRow(row, SolveDrivePoint(LoadOf(AnalysedDesign(CPropellerCase{})), four, 20.0, 1.0));

@@ -8,6 +8,7 @@
 #include "export/PerformanceCsv.h"
 #include "optimum/OptimumBlade.h"
 #include "optimum/PitchTrim.h"
+#include "optimum/ThinSections.h"
 #include "bladefiles/Polar.h"
 #include "tests/support/ValidationDir.h"
 
@@ -38,6 +39,14 @@ std::string WithoutTimeStamps(std::string svg)
     return svg;
 }
 
+// The warning a command gives for the unconstrained optimum blade, too thin
+// to print with a 0.4 mm nozzle.
+std::string ThinWarning(const char* command, const OptimumBlade& blade)
+{
+    const auto thin = ThinSectionsWarning(blade, PrintingLimits(kDefaultNozzleDiameter));
+    return thin ? "tavra-cli " + std::string(command) + ": warning: " + *thin + "\n" : "";
+}
+
 void ThreeBlades(CTavrinDoc& document)
 {
     document.m_case.m_numBlades = 3;
@@ -53,9 +62,12 @@ TEST_F(CliTest, OptimumWritesTheCasesOptimumBlade)
     const std::string path = WriteCase("three.tvr", ThreeBlades);
     const CliOutcome outcome = Run({"optimum", path});
     EXPECT_EQ(outcome.exitStatus, 0);
-    EXPECT_EQ(outcome.err, "");
     const auto document = Opened(path);
     const OptimumBlade blade = DesignOptimumBlade(document->m_case);
+    EXPECT_EQ(outcome.err,
+              "tavra-cli optimum: warning: The optimum blade is thinner than 0.8 mm between 10 "
+              "and 80 mm from the axis, 0.14 mm at its thinnest (at 80 mm): too thin to make; the "
+              "buildable optimum widens it to that thickness.\n");
     EXPECT_EQ(outcome.out, OptimumCsv(blade));
 
     const std::vector<std::string> lines = SplitLines(outcome.out);
@@ -143,7 +155,7 @@ TEST_F(CliTest, AnalyzeTakesEitherBlade)
 {
     const CliOutcome optimum = Run({"analyze", "--blade", "optimum", "--speed", "50"});
     EXPECT_EQ(optimum.exitStatus, 0);
-    EXPECT_EQ(optimum.err, "");
+    EXPECT_EQ(optimum.err, "");  // the blade is analysed, not written
     const OptimumBlade blade = DesignOptimumBlade(CTavrinDoc().m_case);
     EXPECT_EQ(optimum.out,
               PerformanceCsv(SweepAirspeeds(blade.propeller, std::vector<double>{50.0}, 400.0)));
@@ -165,8 +177,9 @@ TEST_F(CliTest, TemplateTakesEitherBlade)
     const std::string out = dir.File("optimum.svg");
     const CliOutcome outcome = Run({"template", path, "--blade", "optimum", "-o", out});
     EXPECT_EQ(outcome.exitStatus, 0);
-    EXPECT_EQ(outcome.err, "");
     const auto document = Opened(path);
+    EXPECT_EQ(outcome.err, ThinWarning("template", DesignOptimumBlade(document->m_case)));
+    EXPECT_NE(outcome.err, "");
     const WorkshopBlade blade =
         OptimumWorkshopBlade(*document, DesignOptimumBlade(document->m_case));
     EXPECT_EQ(WithoutTimeStamps(ReadText(out)),

@@ -11,15 +11,6 @@
 
 namespace {
 
-Drive SixCellDrive()
-{
-    Drive d;
-    d.motor = {1500.0, 0.05, 1.0, std::nullopt, std::nullopt, std::nullopt};
-    d.supply = CellPack{6, 3.7, 0.003, 2200.0, 0.8, std::nullopt};
-    d.controller.resistance = 0.01;
-    return d;
-}
-
 TEST(DriveDesign, ChosenEngineSpeedIsTheMostEfficientAndItsBladeMeetsTheDrag)
 {
     const CPropellerCase c;

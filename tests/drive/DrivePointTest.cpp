@@ -172,10 +172,7 @@ TEST(DriveMotorIdentities, MotorTorqueAtTheAnalysedPointReproducesItsEngineSpeed
 {
     const CPropellerCase c;
     const AnalysedPropeller blade = DesignOptimumBlade(c).propeller;
-    Drive d;
-    d.motor = {1500.0, 0.05, 1.0, std::nullopt, std::nullopt, std::nullopt};
-    d.supply = CellPack{6, 3.7, 0.003, 2200.0, 0.8, std::nullopt};
-    d.controller.resistance = 0.01;
+    const Drive d = SixCellDrive();
     for (const double V : {0.0, 30.0, 50.0}) {
         SCOPED_TRACE(V);
         const DrivePoint p = SolveDrivePoint(LoadOf(blade), d, V, 0.8);

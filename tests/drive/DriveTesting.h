@@ -19,6 +19,17 @@ inline PropellerLoad SquareLawLoad(double thrustPerSpeedSquared, double torquePe
     };
 }
 
+// A 1500 kV motor on six cells of 2200 mAh through a 10 milliohm controller:
+// it turns the default case's optimum blade at its design point.
+inline Drive SixCellDrive()
+{
+    Drive d;
+    d.motor = {1500.0, 0.05, 1.0, std::nullopt, std::nullopt, std::nullopt};
+    d.supply = CellPack{6, 3.7, 0.003, 2200.0, 0.8, std::nullopt};
+    d.controller.resistance = 0.01;
+    return d;
+}
+
 // A 1000 kV motor on three cells with no losses outside the winding.
 inline Drive PlainDrive()
 {

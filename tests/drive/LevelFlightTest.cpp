@@ -73,10 +73,8 @@ TEST(LevelFlight, TheOptimumBladeOnItsMotorFliesLevelAtTheDesignAirspeed)
 {
     const CPropellerCase c;
     const OptimumBlade blade = DesignOptimumBlade(c);
-    Drive d;
-    d.motor = {1500.0, 0.05, 1.0, std::nullopt, std::nullopt, std::nullopt};
-    d.supply = CellPack{6, 3.7, 0.003, 2200.0, 0.8, 25.0};
-    d.controller.resistance = 0.01;
+    Drive d = SixCellDrive();
+    std::get<CellPack>(d.supply).cRating = 25.0;
     const PropellerLoad load = LoadOf(blade.propeller);
     const FlightSummary flight = Fly(load, d, 50.0);
     ASSERT_TRUE(flight.cruise.figures) << flight.cruise.whyNone;

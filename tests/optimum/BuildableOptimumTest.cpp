@@ -1,5 +1,6 @@
 #include "optimum/OptimumBlade.h"
 #include "optimum/OptimumStrength.h"
+#include "optimum/ThinSections.h"
 
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
@@ -215,6 +216,26 @@ TEST(BuildableOptimum, RefusesLimitsThatCannotBeBuiltTo)
     EXPECT_THROW_MSG(DesignOptimumBlade(c, withPolars), Refusal,
                      "The buildable optimum is designed with the case's section, not with section "
                      "polars: design it without the polars, or the optimum without the limits.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ThinSectionsWarning, NamesWhereAndHowThinAndNeverFiresOnTheBuildableBlade)
+{
+    const CPropellerCase c;
+    const BuildableLimits printed = PrintingLimits(kDefaultNozzleDiameter);
+    EXPECT_EQ(ThinSectionsWarning(DesignOptimumBlade(c), printed),
+              "The optimum blade is thinner than 0.8 mm between 10 and 80 mm from the axis, "
+              "0.12 mm at its thinnest (at 80 mm): too thin to make; the buildable optimum "
+              "widens it to that thickness.");
+    EXPECT_EQ(ThinSectionsWarning(DesignOptimumBlade(c, WithLimits(printed)), printed),
+              std::nullopt);
+    EXPECT_EQ(ThinSectionsWarning(DesignOptimumBlade(c), Limits(0.2, 0.0)),
+              "The optimum blade is thinner than 0.2 mm between 75 and 80 mm from the axis, "
+              "0.12 mm at its thinnest (at 80 mm): too thin to make; the buildable optimum "
+              "widens it to that thickness.");
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "drive/LevelFlight.h"
 #include "optimum/OptimumBlade.h"
 #include "tests/ui/AppFixture.h"
+#include "tests/ui/PdfInfo.h"
 #include "tests/ui/UiTestRegistry.h"
 #include "ui/drive/DriveView.h"
 #include "ui/shell/QtText.h"
 
 #include <QChart>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -137,6 +139,44 @@ private slots:
         document.Recompute();
         QCOMPARE(view->RecomputeCount(), count + 1);
         QVERIFY(view->Flight()->cruise.figures->thrust > cruise.figures->thrust);
+    }
+
+    // The drive is the document's: a second Drive window of it shows what
+    // the first applied, a new document starts with the starter drive, and
+    // Print puts the window on one page.
+    void theDriveIsTheDocumentsAndPrints()
+    {
+        const QString pdf = m_dir.path() + QStringLiteral("/drive.pdf");
+        AppFixture fixture;
+        fixture.PrintToPdf(pdf, QPageLayout::Landscape);
+        CDriveView* first = OpenDrive(fixture);
+        QVERIFY(first != nullptr);
+        Enter(first, CDriveView::Kv, "1234");
+        Enter(first, CDriveView::CruiseAirspeed, "40");
+        first->BladeChoice()->setCurrentIndex(1);
+        CDriveView* second = OpenDrive(fixture);
+        QVERIFY(second != nullptr && second != first);
+        QCOMPARE(second->FieldEdit(CDriveView::Kv)->text(), QStringLiteral("1234"));
+        QCOMPARE(second->FieldEdit(CDriveView::CruiseAirspeed)->text(), QStringLiteral("40"));
+        QCOMPARE(second->BladeChoice()->currentIndex(), 1);
+        QCOMPARE(second->Flight()->cruise.airspeed, 40.0);
+        Enter(second, CDriveView::Cells, "4");
+        QCOMPARE(first->FieldEdit(CDriveView::Cells)->text(), QStringLiteral("4"));
+        QCOMPARE(std::get<CellPack>(first->CurrentDrive()->supply).cells, 4u);
+
+        fixture.prompts.printDialogAnswers = {true};
+        fixture.Trigger(CommandId::FilePrint);
+        QVERIFY(fixture.prompts.Messages(Shown::Error).empty());
+        const PdfInfo info = ReadPdfInfo(pdf);
+        QCOMPARE(info.pages, 1);
+        QVERIFY(QFileInfo(pdf).size() > 20000);  // the window drawn, not an empty page
+
+        fixture.Trigger(CommandId::FileNew);
+        CDriveView* other = OpenDrive(fixture);
+        QVERIFY(other != nullptr);
+        QCOMPARE(other->FieldEdit(CDriveView::Kv)->text(), QStringLiteral("1500"));
+        QCOMPARE(other->FieldEdit(CDriveView::Cells)->text(), QStringLiteral("6"));
+        QVERIFY(fixture.prompts.unexpected.empty());
     }
 
     // Save Drive writes the drive file the command line reads; Open Drive

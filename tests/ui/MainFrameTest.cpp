@@ -77,7 +77,8 @@ private slots:
         QStringList window = AppFixture::ItemTexts(fixture.Popup("&Window"));
         QCOMPARE(window.mid(0, 4), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
         QCOMPARE(window.mid(4), (QStringList{"", "&1 Tavras1"}));  // the open windows follow
-        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&Help")), QStringList{"&About tavrin..."});
+        QCOMPARE(AppFixture::ItemTexts(fixture.Popup("&Help")),
+                 (QStringList{"&User Guide\tF1", "&About tavrin..."}));
         QCOMPARE(AppFixture::ItemTexts(fixture.Popup("Input Data")),
                  (QStringList{"Case Name  / Atmosphere", "Aircraft  Data", "Propeller Data"}));
         // The placeholder of the recent files is greyed while the list is empty.

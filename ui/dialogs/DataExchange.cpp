@@ -21,10 +21,11 @@ void SetControlText(QLineEdit* control, const std::string& utf8)
 
 }  // namespace
 
-void CDataExchange::Fail(QLineEdit* control, std::string message)
+void CDataExchange::Fail(QLineEdit* control, std::string message, std::string_view fieldName)
 {
     m_failedControl = control;
     m_message = std::move(message);
+    m_failedFieldName = std::string(fieldName);
 }
 
 void ExchangeDouble(CDataExchange& dx, QLineEdit* control, double& value, const InputFieldInfo& info)
@@ -38,7 +39,7 @@ void ExchangeDouble(CDataExchange& dx, QLineEdit* control, double& value, const 
     }
     FieldResult<double> read = ReadDoubleField(ControlText(control), RangeOf(info));
     if (!read) {
-        dx.Fail(control, std::move(read.message));
+        dx.Fail(control, std::move(read.message), info.label);
         return;
     }
     value = *read.value;
@@ -55,7 +56,7 @@ void ExchangeCount(CDataExchange& dx, QLineEdit* control, std::uint32_t& value, 
     }
     FieldResult<std::uint32_t> read = ReadUnsignedField(ControlText(control), CountRangeOf(info));
     if (!read) {
-        dx.Fail(control, std::move(read.message));
+        dx.Fail(control, std::move(read.message), info.label);
         return;
     }
     value = *read.value;
@@ -72,9 +73,10 @@ void ExchangeText(CDataExchange& dx, QLineEdit* control, std::string& windows125
     windows1252 = ControlText(control);
 }
 
-void CheckEntries(CDataExchange& dx, QLineEdit* control, const std::optional<std::string>& refusal)
+void CheckEntries(CDataExchange& dx, QLineEdit* control, std::string_view fieldName,
+                  const std::optional<std::string>& refusal)
 {
     if (dx.Failed() || !dx.SavesAndValidates() || !refusal)
         return;
-    dx.Fail(control, *refusal);
+    dx.Fail(control, *refusal, fieldName);
 }

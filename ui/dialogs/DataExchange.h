@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QLineEdit;
 
@@ -23,14 +24,17 @@ public:
     bool Failed() const { return m_failedControl != nullptr; }
     QLineEdit* FailedControl() const { return m_failedControl; }
     const std::string& Message() const { return m_message; }
+    // The refused field's label, as the dialog shows it ("Airspeed - m/s").
+    const std::string& FailedFieldName() const { return m_failedFieldName; }
 
-    // Refuses the entry of control with the message for the user.
-    void Fail(QLineEdit* control, std::string message);
+    // Refuses the entry of control, named fieldName, with the message for the user.
+    void Fail(QLineEdit* control, std::string message, std::string_view fieldName);
 
 private:
     bool m_saveAndValidate;
     QLineEdit* m_failedControl = nullptr;
     std::string m_message;
+    std::string m_failedFieldName;
 };
 
 // A double field in its entry's unit: shown as "%.*g" at precision 15,
@@ -41,5 +45,7 @@ void ExchangeCount(CDataExchange& dx, QLineEdit* control, std::uint32_t& value, 
 // A text held in Windows-1252, unchecked: characters Windows-1252 cannot
 // hold become '?'.
 void ExchangeText(CDataExchange& dx, QLineEdit* control, std::string& windows1252);
-// A check over entries already read: a refusal fails the exchange on control.
-void CheckEntries(CDataExchange& dx, QLineEdit* control, const std::optional<std::string>& refusal);
+// A check over entries already read: a refusal fails the exchange on
+// control, the field named fieldName.
+void CheckEntries(CDataExchange& dx, QLineEdit* control, std::string_view fieldName,
+                  const std::optional<std::string>& refusal);

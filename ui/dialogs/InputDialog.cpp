@@ -64,8 +64,11 @@ bool CInputDialog::UpdateData(bool saveAndValidate)
     DoDataExchange(dx);
     if (!dx.Failed())
         return true;
-    m_prompts.ShowError(this, dx.Message());
+    // The field is marked before the message shows and stays in view beside it.
     QLineEdit* control = dx.FailedControl();
+    control->setFocus(Qt::OtherFocusReason);
+    control->selectAll();
+    m_prompts.ShowFieldRefusal(this, control, dx.FailedFieldName(), dx.Message());
     control->setFocus(Qt::OtherFocusReason);
     control->selectAll();
     return false;

@@ -29,5 +29,6 @@ void CPropellerDataDlg::DoDataExchange(CDataExchange& dx)
     // The ranges alone let a large diameter at a small spacing ask for more
     // stations than the document's table holds.
     if (dx.SavesAndValidates())
-        CheckEntries(dx, m_stationSpacingEdit, WhyNotComputableEntry(m_diameterMm, m_stationSpacingMm));
+        CheckEntries(dx, m_stationSpacingEdit, FieldInfo(InputField::StationSpacing).label,
+                     WhyNotComputableEntry(m_diameterMm, m_stationSpacingMm));
 }

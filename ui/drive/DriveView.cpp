@@ -7,6 +7,7 @@
 #include "export/DriveCsv.h"
 #include "input/FieldText.h"
 #include "optimum/OptimumBlade.h"
+#include "ui/drive/DriveChoices.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/printing/PrintService.h"
 #include "ui/shell/QtText.h"
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -65,16 +67,6 @@ const FieldRule kRules[CDriveView::kFieldCount] = {
     {"Controller current rating", "A", {0.1, 10000.0}, true},
     {"Cruise airspeed", "m/s", {0.0, 500.0}, false},
 };
-
-// A six-cell drive that turns the default case's optimum blade at its design point.
-Drive StarterDrive()
-{
-    Drive drive;
-    drive.motor = {1500.0, 0.05, 1.0, std::nullopt, 40.0, std::nullopt};
-    drive.supply = CellPack{6, 3.7, 0.003, 2200.0, 0.8, 25.0};
-    drive.controller = {0.01, 40.0};
-    return drive;
-}
 
 std::string Text(const std::optional<double>& value)
 {
@@ -233,10 +225,9 @@ CDriveView::CDriveView(CTavrinDoc& document, CPrintService& printing, CUserPromp
     connect(m_design, &QPushButton::clicked, this, &CDriveView::DesignForThisDrive);
     connect(m_open, &QPushButton::clicked, this, &CDriveView::OpenDriveFile);
     connect(m_save, &QPushButton::clicked, this, &CDriveView::SaveDriveFile);
-    connect(m_blade, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    connect(m_blade, &QComboBox::currentIndexChanged, this, &CDriveView::Apply);
 
-    m_cruiseAirspeed = m_document->m_case.m_airspeed;
-    SetDrive(StarterDrive());
+    OnDriveChoiceChanged();
 }
 
 CDriveView::~CDriveView()
@@ -253,10 +244,7 @@ void CDriveView::DetachFromDocument()
 
 CChildView* CDriveView::NewViewOf(CTavrinDoc& document, CShell& shell) const
 {
-    auto* view = new CDriveView(document, shell.Printing(), shell.Prompts());
-    if (m_drive)
-        view->SetDrive(*m_drive);
-    return view;
+    return new CDriveView(document, shell.Printing(), shell.Prompts());
 }
 
 std::string CDriveView::TitleSuffix() const
@@ -307,6 +295,19 @@ CDriveView::Chart CDriveView::MakeChart(const QString& title, const QString& val
 
 void CDriveView::SetDrive(const Drive& drive)
 {
+    if (m_document == nullptr)
+        return;
+    DriveChoice choice = DriveChoiceOf(*m_document);
+    choice.drive = drive;
+    SetDriveChoice(*m_document, choice);
+}
+
+void CDriveView::OnDriveChoiceChanged()
+{
+    if (m_document == nullptr)
+        return;
+    const DriveChoice& choice = DriveChoiceOf(*m_document);
+    const Drive& drive = choice.drive;
     const auto set = [this](Field f, const std::string& text) {
         m_fields[static_cast<std::size_t>(f)]->setText(ToQString(text));
     };
@@ -330,12 +331,20 @@ void CDriveView::SetDrive(const Drive& drive)
     set(CRating, Text(pack.cRating));
     set(EscResistance, FormatDoubleField(drive.controller.resistance));
     set(EscMaxCurrent, Text(drive.controller.maxCurrent));
-    set(CruiseAirspeed, FormatDoubleField(m_cruiseAirspeed));
-    Apply();
+    set(CruiseAirspeed, FormatDoubleField(choice.cruiseAirspeed.value_or(m_document->m_case.m_airspeed)));
+    {
+        const QSignalBlocker quiet(m_blade);  // a choice shown is no choice made
+        m_blade->setCurrentIndex(choice.optimumBlade ? 1 : 0);
+    }
+    m_message->clear();
+    m_drive = drive;
+    Recompute();
 }
 
 void CDriveView::Apply()
 {
+    if (m_document == nullptr)
+        return;
     std::array<std::optional<double>, kFieldCount> values;
     for (std::size_t f = 0; f < kFieldCount; ++f) {
         const std::string text = m_fields[f]->text().trimmed().toStdString();
@@ -356,8 +365,10 @@ void CDriveView::Apply()
         values[f] = read.value;
     }
     Drive drive;
+    // The motor's power limit has no field: a drive file's stays.
     drive.motor = {*values[Kv], *values[MotorResistance], *values[NoLoadCurrent],
-                   values[NoLoadVoltage], values[MotorMaxCurrent], std::nullopt};
+                   values[NoLoadVoltage], values[MotorMaxCurrent],
+                   DriveChoiceOf(*m_document).drive.motor.maxPower};
     drive.supply = CellPack{static_cast<std::uint32_t>(*values[Cells]), *values[CellVoltage],
                             *values[CellResistance], values[Capacity], *values[UsableFraction],
                             values[CRating]};
@@ -367,10 +378,12 @@ void CDriveView::Apply()
         m_drive.reset();
         return;
     }
-    m_message->clear();
-    m_drive = drive;
-    m_cruiseAirspeed = *values[CruiseAirspeed];
-    Recompute();
+    DriveChoice choice;
+    choice.drive = drive;
+    if (*values[CruiseAirspeed] != m_document->m_case.m_airspeed)
+        choice.cruiseAirspeed = *values[CruiseAirspeed];
+    choice.optimumBlade = m_blade->currentIndex() == 1;
+    SetDriveChoice(*m_document, choice);
 }
 
 void CDriveView::OnUpdate(CDocumentView*)
@@ -389,8 +402,9 @@ void CDriveView::Recompute()
         speed(kThrottles.size()), efficiency(4);
     double top = 1.0;
     try {
+        const DriveChoice& choice = DriveChoiceOf(*m_document);
         const AnalysedPropeller propeller =
-            m_blade->currentIndex() == 1
+            choice.optimumBlade
                 ? DesignOptimumBlade(m_document->m_case).propeller
                 : AnalysedDesign(m_document->m_case, m_document->m_stations,
                                  m_document->ValidStationCount());
@@ -420,13 +434,15 @@ void CDriveView::Recompute()
                 efficiency[3] << QPointF(V, level.figures->driveEfficiency);
             }
         }
-        m_flight = Fly(load, *m_drive, m_cruiseAirspeed);
+        m_flight =
+            Fly(load, *m_drive, choice.cruiseAirspeed.value_or(m_document->m_case.m_airspeed));
         m_summary->setText(ToQString(Sentences(*m_flight)));
     } catch (const std::invalid_argument& refusal) {
         m_summary->setText(ToQString(refusal.what()));
     }
     for (Chart* chart : {&m_thrust, &m_current, &m_engineSpeed, &m_efficiency}) {
         chart->airspeedAxis->setRange(0.0, top);
+        chart->airspeedAxis->setTickCount(5);
         chart->airspeedAxis->applyNiceNumbers();
     }
     ShowChart(m_thrust, thrust);
@@ -448,6 +464,7 @@ void CDriveView::ShowChart(Chart& chart, const std::vector<QList<QPointF>>& line
     }
     const auto [from, to] = Padded(low, high);
     chart.valueAxis->setRange(from, to);
+    chart.valueAxis->setTickCount(5);
     chart.valueAxis->applyNiceNumbers();
 }
 

@@ -23,7 +23,7 @@ class QLineSeries;
 class QPushButton;
 class QValueAxis;
 
-// The Drive window of a document: its propeller (the report's blade or the
+// The Drive window of a document (its drive is the document's, DriveChoices.h): its propeller (the report's blade or the
 // optimum) on a motor, battery and speed controller. The parts' fields with
 // their units and ranges; thrust against drag, current, engine speed and
 // efficiencies against airspeed at four throttles; level flight, top speed,
@@ -62,7 +62,11 @@ public:
     // The drive the fields hold; none, with the first refused field named in
     // the message label, while one is refused.
     const std::optional<Drive>& CurrentDrive() const { return m_drive; }
-    void SetDrive(const Drive& drive);  // fills the fields and recomputes
+    // Makes the drive the document's (DriveChoices.h): every Drive window of
+    // it shows it.
+    void SetDrive(const Drive& drive);
+    // The document's drive changed: the fields show it, the figures follow.
+    void OnDriveChoiceChanged();
     const std::optional<FlightSummary>& Flight() const { return m_flight; }
 
     QLineEdit* FieldEdit(Field field) const { return m_fields[field]; }
@@ -79,7 +83,7 @@ public:
     QChart* EfficiencyChart() const;
     std::size_t RecomputeCount() const { return m_recomputeCount; }
 
-    // Reads the fields; Recompute when they all hold.
+    // Reads the fields; when they all hold, the drive is the document's.
     void Apply();
     // Designs the blade for this drive and shows the sentence.
     void DesignForThisDrive();
@@ -105,8 +109,7 @@ private:
     CTavrinDoc* m_document;
     CPrintService& m_printing;
     CUserPrompts& m_prompts;
-    std::optional<Drive> m_drive;
-    double m_cruiseAirspeed = 0.0;  // m/s
+    std::optional<Drive> m_drive;  // the document's, while the fields hold it
     std::optional<FlightSummary> m_flight;
     std::size_t m_recomputeCount = 0;
     std::array<QLineEdit*, kFieldCount> m_fields{};

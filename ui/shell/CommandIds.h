@@ -56,5 +56,6 @@ enum class CommandId : int {
     FileImportPropeller = 32820,  // a propeller from its geometry and polar files
     ViewModel3d = 32830,          // the 3-D model window
     FileExportModel3d = 32831,    // the solid model as STL or STEP
+    HelpUserGuide = 32890,        // the user guide, offline
     ViewDrive = 32840,            // the Drive window: the propeller on its motor and battery
 };

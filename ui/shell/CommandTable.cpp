@@ -3,6 +3,7 @@
 #include "document/TavrinDoc.h"
 #include "ui/blade/BladeView.h"
 #include "ui/exports/ExportCommands.h"
+#include "ui/help/UserGuideWindow.h"
 #include "ui/imported/ImportPropellerDlg.h"
 #include "ui/imported/ImportedPropellerView.h"
 #include "ui/model3d/Model3dView.h"
@@ -110,6 +111,8 @@ const std::vector<Command>& Commands()
         {CommandId::WindowCloseChild, {}, {"Ctrl+F4"}, {}, {}, Enabling::WithWindow,
          [](T t) { t.frame.CloseActiveWindow(); }},
 
+        {CommandId::HelpUserGuide, "&User Guide\tF1", {"F1"}, "Read the user guide, shipped with the program",
+         "User Guide", Enabling::Always, [](T t) { ShowUserGuide(&t.frame, t.frame.Prompts()); }},
         {CommandId::AppAbout, "&About tavrin...", {}, "Display program information, version number and copyright",
          "About", Enabling::Always, [](T t) { t.app.ShowAboutBox(); }},
         {CommandId::AppExit, "E&xit", {}, "Quit the application; prompts to save documents", "Exit",
@@ -208,7 +211,7 @@ const std::vector<MenuPopup>& NoDocumentMenu()
           Cmd(CommandId::FilePrintSetup), Sep(), Recent(),
           Sep(), Cmd(CommandId::AppExit)}},
         {"&View", {Cmd(CommandId::ViewToolbar), Cmd(CommandId::ViewStatusBar)}},
-        {"&Help", {Cmd(CommandId::AppAbout)}},
+        {"&Help", {Cmd(CommandId::HelpUserGuide), Cmd(CommandId::AppAbout)}},
     };
     return menu;
 }
@@ -235,7 +238,7 @@ const std::vector<MenuPopup>& DocumentMenu()
         {res::kWindowMenuTitle,
          {Cmd(CommandId::WindowNew), Cmd(CommandId::WindowCascade), Cmd(CommandId::WindowTileHorz),
           Cmd(CommandId::WindowArrange)}},
-        {"&Help", {Cmd(CommandId::AppAbout)}},
+        {"&Help", {Cmd(CommandId::HelpUserGuide), Cmd(CommandId::AppAbout)}},
         {"Input Data",
          {Cmd(CommandId::EditCaseAndAtmosphere), Cmd(CommandId::EditAircraftData),
           Cmd(CommandId::EditPropellerData)}},

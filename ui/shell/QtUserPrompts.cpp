@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QStringList>
 
 namespace {
@@ -39,6 +40,11 @@ QString DefaultSuffix(const std::vector<std::string>& filters)
     const qsizetype end = first.indexOf(QLatin1Char(')'), star);
     return star < 0 || end < 0 ? QString() : first.mid(star + 2, end - star - 2);
 }
+
+// The refused field's name under the message, and the box's distance from
+// the dialog (pixels).
+constexpr std::string_view kRefusedFieldPrefix = "Field: ";
+constexpr int kRefusalGap = 8;
 
 }  // namespace
 
@@ -107,6 +113,24 @@ bool CQtUserPrompts::AskYesNo(QWidget* parent, const std::string& text)
 void CQtUserPrompts::ShowError(QWidget* parent, const std::string& text)
 {
     Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void CQtUserPrompts::ShowFieldRefusal(QWidget* dialog, const QWidget* field, const std::string& fieldName,
+                                      const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, ToQString(res::kAppName), ToQString(text), QMessageBox::Ok, dialog);
+    box.setInformativeText(ToQString(std::string(kRefusedFieldPrefix) + fieldName));
+    box.adjustSize();
+    // Right of the dialog at the field's height where the screen has room,
+    // else below the dialog: never over the field it names.
+    const QRect dialogFrame = dialog->frameGeometry();
+    const QRect fieldRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    const QRect screen = dialog->screen() != nullptr ? dialog->screen()->availableGeometry() : QRect();
+    QPoint place(dialogFrame.right() + kRefusalGap, fieldRect.top());
+    if (!screen.isEmpty() && place.x() + box.width() > screen.right())
+        place = QPoint(dialogFrame.left(), dialogFrame.bottom() + kRefusalGap);
+    box.move(place);
+    box.exec();
 }
 
 void CQtUserPrompts::ShowInformation(QWidget* parent, const std::string& text)

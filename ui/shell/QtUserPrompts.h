@@ -15,6 +15,8 @@ public:
     Answer AskYesNoCancel(QWidget* parent, const std::string& text) override;
     bool AskYesNo(QWidget* parent, const std::string& text) override;
     void ShowError(QWidget* parent, const std::string& text) override;
+    void ShowFieldRefusal(QWidget* dialog, const QWidget* field, const std::string& fieldName,
+                          const std::string& text) override;
     void ShowInformation(QWidget* parent, const std::string& text) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void SetUpPrinter(QWidget* parent, QPrinter& printer) override;

@@ -36,6 +36,15 @@ public:
     virtual bool AskYesNo(QWidget* parent, const std::string& text) = 0;
     // A failure: exclamation icon, OK.
     virtual void ShowError(QWidget* parent, const std::string& text) = 0;
+    // A dialog's refused entry: the failure's box with text, beside the
+    // dialog rather than over the field, which it names (its label).
+    virtual void ShowFieldRefusal(QWidget* dialog, const QWidget* field, const std::string& fieldName,
+                                  const std::string& text)
+    {
+        (void)field;
+        (void)fieldName;
+        ShowError(dialog, text);
+    }
     // A notice: information icon, OK.
     virtual void ShowInformation(QWidget* parent, const std::string& text) = 0;
 

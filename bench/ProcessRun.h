@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs a program to its end (not through a shell), its standard input from
+// /dev/null, its standard output into outputPath and its errors thrown
+// away, and returns the wall time from its start to its end in seconds.
+// Throws std::runtime_error when it cannot be started or does not exit with
+// status 0.
+double RunProcessSeconds(const std::vector<std::string>& arguments,
+                         const std::string& outputPath = "/dev/null");
