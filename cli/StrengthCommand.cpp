@@ -8,7 +8,6 @@
 #include "input/FieldText.h"
 #include "optimum/BuildableLimits.h"
 #include "optimum/OptimumBlade.h"
-#include "optimum/OptimumStrength.h"
 #include "strength/StrengthJudgement.h"
 #include "strength/StrengthText.h"
 #include "text/Refusal.h"
@@ -21,7 +20,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -75,12 +73,7 @@ BladeToJudge BladeOf(const CTavrinDoc& document, BladeChoice choice, const Optim
     try {
         if (choice == BladeChoice::Design)
             return DesignedBladeToJudge(document);
-        OptimumBlade blade = OptimumOf(document, optimum);
-        if (optimum.limits) {
-            StrengthBlade strength = StrengthBladeOf(blade, *optimum.limits);
-            return {std::move(blade.propeller), std::move(strength)};
-        }
-        return BladeToJudgeOf(std::move(blade.propeller));
+        return OptimumBladeToJudge(OptimumOf(document, optimum), optimum.limits);
     } catch (const std::invalid_argument& refusal) {  // Refusal, and the analysis' older refusals
         throw CliError(kExitRefused, refusal.what());
     }

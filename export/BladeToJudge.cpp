@@ -1,6 +1,7 @@
 #include "export/BladeToJudge.h"
 
 #include "document/TavrinDoc.h"
+#include "optimum/OptimumStrength.h"
 #include "sections/SectionOutline.h"
 #include "strength/StrengthBladeOf.h"
 
@@ -23,6 +24,15 @@ BladeToJudge BladeToJudgeOf(AnalysedPropeller propeller, const SolidOptions& opt
                                                      chord * kMmPerMetre));
         });
     return {std::move(propeller), std::move(blade)};
+}
+
+BladeToJudge OptimumBladeToJudge(OptimumBlade blade, const std::optional<BuildableLimits>& limits,
+                                 const SolidOptions& options)
+{
+    if (!limits)
+        return BladeToJudgeOf(std::move(blade.propeller), options);
+    StrengthBlade strength = StrengthBladeOf(blade, *limits);
+    return {std::move(blade.propeller), std::move(strength)};
 }
 
 BladeToJudge DesignedBladeToJudge(const CTavrinDoc& document, const SolidOptions& options)

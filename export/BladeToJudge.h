@@ -1,8 +1,12 @@
 #pragma once
 
 #include "analysis/AnalysedPropeller.h"
+#include "optimum/BuildableLimits.h"
+#include "optimum/OptimumBlade.h"
 #include "solidplan/SolidOptions.h"
 #include "strength/BladeStrength.h"
+
+#include <optional>
 
 class CTavrinDoc;
 
@@ -19,6 +23,12 @@ struct BladeToJudge {
 // Any analysed blade (the report's, the optimum's) with the solid's options.
 // Throws Refusal when the hub's rim is not inside the blade.
 BladeToJudge BladeToJudgeOf(AnalysedPropeller propeller, const SolidOptions& options = {});
+
+// The optimum blade: the buildable optimum as its design judged it (from its
+// hub radius, each station with the limits' section), the unconstrained one
+// with the solid's options as BladeToJudgeOf.
+BladeToJudge OptimumBladeToJudge(OptimumBlade blade, const std::optional<BuildableLimits>& limits,
+                                 const SolidOptions& options = {});
 
 // The document's designed blade as of its last Recompute. Throws as
 // AnalysedDesign and BladeToJudgeOf do.

@@ -1,5 +1,8 @@
 #include "ui/optimum/OptimumView.h"
 
+#include "export/BladeToJudge.h"
+#include "ui/strength/StrengthPanel.h"
+
 #include "document/TavrinDoc.h"
 #include "export/PerformanceText.h"
 #include "numerics/Constants.h"
@@ -87,6 +90,7 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
       m_checkLabel(new QLabel),
       m_trimLabel(new QLabel),
       m_table(new QTableWidget(0, kColumnCount)),
+      m_strength(new CStrengthPanel),
       m_exportCsv(new QPushButton(tr("Export &CSV..."))),
       m_exportPdf(new QPushButton(tr("Export Template (&PDF)..."))),
       m_exportSvg(new QPushButton(tr("Export Template (&SVG)...")))
@@ -135,6 +139,7 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
     layout->addWidget(m_checkLabel);
     layout->addWidget(m_trimLabel);
     layout->addLayout(plots, 1);
+    layout->addWidget(m_strength, 1);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     setWidget(content);
@@ -247,6 +252,15 @@ void COptimumView::Show()
     m_trimLabel->setText(ToQString(m_optimum.trimText));
     for (QPushButton* button : {m_exportCsv, m_exportPdf, m_exportSvg})
         button->setEnabled(m_optimum.Designed());
+    if (!m_optimum.Designed()) {
+        m_strength->ShowRefusal(m_optimum.refusal);
+    } else {
+        try {
+            m_strength->ShowBlade(OptimumBladeToJudge(m_optimum.blade, std::nullopt));
+        } catch (const std::invalid_argument& refusal) {  // Refusal, and the analysis' own
+            m_strength->ShowRefusal(refusal.what());
+        }
+    }
 
     QList<QPointF> reportChord, reportAngle, optimumChord, optimumAngle;
     double tip = 1.0;
