@@ -21,6 +21,11 @@ struct BladeSection {
     double radius = 0.0;      // m
     double chord = 0.0;       // m
     double bladeAngle = 0.0;  // rad, plane of rotation to the section's reference line
+    // With sections along the span (AnalysedPropeller::spanSections): the two
+    // it lies between and the outer one's share of its coefficients.
+    std::uint32_t innerSection = 0;
+    std::uint32_t outerSection = 0;
+    double outerShare = 0.0;
 };
 
 // A propeller as the off-design analysis sees it: the blade's sections from
@@ -34,6 +39,10 @@ struct AnalysedPropeller {
     // Sections from polars instead of `section`; shared, since it is large and
     // never changes once built.
     std::shared_ptr<const TabulatedSection> polars;
+    // Sections along the span (SpanSections.h), from the hub outward; where
+    // there are two or more, each blade section blends its two and `polars`
+    // is the first.
+    std::vector<std::shared_ptr<const TabulatedSection>> spanSections;
     PolarPhysics physics;                // with polars only
     double kinematicViscosity = 0.0;     // m^2/s; with polars, for each station's Reynolds number
     // Prandtl's loss at the hub as well as at the tip. With it the first

@@ -57,6 +57,14 @@ AnalysedPropeller ImportedPropeller(const BladeGeometry& geometry, std::uint32_t
                                     std::optional<double> hubRadius,
                                     std::span<const Polar> polars, const AnalysisAir& air)
 {
+    AnalysedPropeller p = ImportedBlade(geometry, blades, hubRadius, air);
+    UsePolars(p, polars);
+    return p;
+}
+
+AnalysedPropeller ImportedBlade(const BladeGeometry& geometry, std::uint32_t blades,
+                                std::optional<double> hubRadius, const AnalysisAir& air)
+{
     const std::string name = geometry.source.empty() ? "The blade" : geometry.source;
     if (geometry.stations.empty())
         throw Refusal(name + " has no stations.");
@@ -84,6 +92,5 @@ AnalysedPropeller ImportedPropeller(const BladeGeometry& geometry, std::uint32_t
             "{} has no station outboard of the hub radius of {} mm.", name, hub * 1000.0));
     SetAir(p, air);
     CheckAnalysable(p);
-    UsePolars(p, polars);
     return p;
 }

@@ -48,3 +48,9 @@ AnalysedPropeller ImportedPropeller(const BladeGeometry& geometry, std::uint32_t
                                     std::optional<double> hubRadius,
                                     std::span<const Polar> polars,
                                     const AnalysisAir& air = AnalysisAir{});
+
+// The same blade without its sections, for the caller to give them
+// (UseSectionsAlongSpan) before it is analysed.
+AnalysedPropeller ImportedBlade(const BladeGeometry& geometry, std::uint32_t blades,
+                                std::optional<double> hubRadius,
+                                const AnalysisAir& air = AnalysisAir{});

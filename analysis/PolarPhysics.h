@@ -16,6 +16,17 @@ enum class StallDelayModel {
     DuSelig,
 };
 
+// The largest chord-to-radius ratio c/r a stall delay is taken at: both
+// models were formed and checked on wind-turbine rotors, the largest c/r of
+// whose measured sections is about 0.47 (the NREL Phase VI rotor's at 30 %
+// of its radius, chord 0.711 m at 1.51 m; Hand et al., NREL/TP-500-29955,
+// 2001; the stall-delay models compared on it by Breton, Coton and Moe, Wind
+// Energy 11, 2008). A small propeller's inboard sections reach 0.6 to 0.94,
+// where Snel's 3 (c/r)^2 would pass 1 and restore the whole inviscid lift; a
+// section beyond the range takes the model at its edge, 3 x 0.47^2 = 0.66
+// of the lift lacking for Snel's.
+inline constexpr double kStallDelayMaxChordOverRadius = 0.47;
+
 // What a section below the lowest polar's Reynolds number takes.
 enum class ReynoldsBelowPolars {
     Clamped,     // the lowest polar as it is

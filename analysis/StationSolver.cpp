@@ -1,5 +1,7 @@
 #include "analysis/StationSolver.h"
 
+#include "analysis/BlendedSection.h"
+
 #include "numerics/Constants.h"
 
 #include <boost/math/tools/toms748_solve.hpp>
@@ -532,30 +534,46 @@ StationFlow SolveStation(const AnalysedPropeller& p, const BladeSection& section
     double reynolds = section.chord * helixSpeed / p.kinematicViscosity;
     if (guess && guess->speedRatio > 0.0)
         reynolds *= guess->speedRatio;
-    for (int pass = 1;; ++pass) {
-        const Section<TabulatedSectionAt> s{
-            TabulatedSectionAt(*p.polars, reynolds, M, rotation, p.physics.belowPolars),
-            section.bladeAngle,
-            V / U,
-            solidity,
-            tipExponent,
-            hubExponent,
-            p.hubLoss,
-            p.physics.dragInInduction,
-            kTabulatedInflowTolerance,
-            true,
-            kNoHubLossExponent};
-        const SolvedSection solved = SolveSection(s, V, guess);
-        const double W = ResultantSpeed(s, solved.state, U);
-        const double next = section.chord * W / p.kinematicViscosity;
-        const bool settled = !(std::fabs(std::log(next / reynolds)) > kReynoldsLogTolerance);
-        if (settled || pass == kMaxReynoldsPasses || !solved.solved.converged) {
-            Report(flow, s, solved, p, section, U);
-            out.reynolds = reynolds;
-            out.reynoldsRange = s.polar.Range();
-            return flow;
+    // Solved with the section at the Reynolds number the pass assumes.
+    const auto solveWith = [&](const auto& sectionAt) {
+        for (int pass = 1;; ++pass) {
+            const Section<std::decay_t<decltype(sectionAt(reynolds))>> s{
+                sectionAt(reynolds),
+                section.bladeAngle,
+                V / U,
+                solidity,
+                tipExponent,
+                hubExponent,
+                p.hubLoss,
+                p.physics.dragInInduction,
+                kTabulatedInflowTolerance,
+                true,
+                kNoHubLossExponent};
+            const SolvedSection solved = SolveSection(s, V, guess);
+            const double W = ResultantSpeed(s, solved.state, U);
+            const double next = section.chord * W / p.kinematicViscosity;
+            const bool settled = !(std::fabs(std::log(next / reynolds)) > kReynoldsLogTolerance);
+            if (settled || pass == kMaxReynoldsPasses || !solved.solved.converged) {
+                Report(flow, s, solved, p, section, U);
+                out.reynolds = reynolds;
+                out.reynoldsRange = s.polar.Range();
+                return flow;
+            }
+            reynolds = next;
+            guess = InflowGuess{solved.solved.phi, 1e-3, 0.0};
         }
-        reynolds = next;
-        guess = InflowGuess{solved.solved.phi, 1e-3, 0.0};
-    }
+    };
+    const auto tableAt = [&](const TabulatedSection& table, double re) {
+        return TabulatedSectionAt(table, re, M, rotation, p.physics.belowPolars);
+    };
+    if (p.spanSections.empty())
+        return solveWith([&](double re) { return tableAt(*p.polars, re); });
+    const TabulatedSection& inner = *p.spanSections[section.innerSection];
+    if (section.innerSection == section.outerSection || !(section.outerShare > 0.0))
+        return solveWith([&](double re) { return tableAt(inner, re); });
+    // Between two sections: each at the station's Reynolds number, blended.
+    const TabulatedSection& outer = *p.spanSections[section.outerSection];
+    return solveWith([&](double re) {
+        return BlendedSectionAt(tableAt(inner, re), tableAt(outer, re), section.outerShare);
+    });
 }

@@ -226,7 +226,10 @@ TabulatedSectionAt::TabulatedSectionAt(const TabulatedSection& section, double r
         reynolds > 0.0)
         m_dragLow *= std::sqrt(section.MinReynolds() / reynolds);
 
-    const double cr = rotation.chordOverRadius;
+    // Both models were made for, and checked on, rotors whose sections lie
+    // within kStallDelayMaxChordOverRadius; inboard of that the ratio is held
+    // there rather than extrapolated (PolarPhysics.h).
+    const double cr = std::min(rotation.chordOverRadius, kStallDelayMaxChordOverRadius);
     switch (rotation.model) {
     case StallDelayModel::None:
         break;

@@ -1,6 +1,7 @@
-// The application as ui/main.cpp starts it with a new document, ended at
-// the first paint of its report: the program whose start-up
-// tavra_process_bench measures, linked as the application is.
+// The application as ui/main.cpp starts it with a new document, which says
+// "painted" on its standard output at the first paint of its report and
+// ends: the program whose start-up tavra_process_bench measures, linked as
+// the application is.
 #include "bench/ReportPaintWatcher.h"
 #include "ui/shell/QtUserPrompts.h"
 #include "ui/shell/TavrinApp.h"
@@ -8,10 +9,16 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    CReportPaintWatcher watcher([] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    CReportPaintWatcher watcher([] {
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
     application.installEventFilter(&watcher);
     CQtUserPrompts prompts;
     CTavrinApp app({}, prompts);

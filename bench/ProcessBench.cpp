@@ -144,15 +144,20 @@ BENCHMARK(BM_AnalyzeGrid50By20Polars)->UseManualTime()->Iterations(30)->Unit(ben
 #ifdef TAVRA_FIRST_PAINT_PATH
 // The application's start-up to its first painted report against a Qt 6
 // Widgets window's to its first paint, on the display DISPLAY names (an X
-// server: bench/processes.sh starts one under xvfb-run).
+// server: bench/processes.sh starts one under xvfb-run). Each says so on its
+// standard output when it has painted; what it does while it ends (the
+// application saves its settings) is not the start-up's.
 void BM_FirstPaintAgainstTrivialWindow(benchmark::State& state)
 {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no DISPLAY: run under an X server (bench/processes.sh uses xvfb-run)");
         return;
     }
-    Paired(state, Process({TAVRA_FIRST_PAINT_PATH, "-platform", "xcb"}),
-           Process({TAVRA_TRIVIAL_WINDOW_PATH, "-platform", "xcb"}));
+    const auto untilPainted = [](std::vector<std::string> arguments) {
+        return [arguments = std::move(arguments)] { return RunProcessUntilOutputSeconds(arguments); };
+    };
+    Paired(state, untilPainted({TAVRA_FIRST_PAINT_PATH, "-platform", "xcb"}),
+           untilPainted({TAVRA_TRIVIAL_WINDOW_PATH, "-platform", "xcb"}));
 }
 BENCHMARK(BM_FirstPaintAgainstTrivialWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 #endif

@@ -10,3 +10,8 @@
 // status 0.
 double RunProcessSeconds(const std::vector<std::string>& arguments,
                          const std::string& outputPath = "/dev/null");
+
+// The same for a program that writes a line on its standard output (a pipe)
+// when it has come as far as is measured, its first paint: the wall time
+// from its start to that line's first byte. It is then left to end, unmeasured.
+double RunProcessUntilOutputSeconds(const std::vector<std::string>& arguments);

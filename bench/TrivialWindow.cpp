@@ -1,9 +1,11 @@
 // The yardstick of the application's start-up: a Qt 6 Widgets window that
-// ends at its first paint.
+// says "painted" on its standard output at its first paint and ends.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 
@@ -12,6 +14,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter(this).drawText(20, 20, QStringLiteral("0.1"));
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 };

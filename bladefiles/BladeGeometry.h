@@ -9,6 +9,7 @@ struct GeometryStation {
     double radius;      // m, from the axis
     double chord;       // m
     double bladeAngle;  // rad, of the chord line to the plane of rotation
+    double thicknessRatio = 0.0;  // of the section, in chords; 0 where the file gives none
 };
 
 // A section a maker's file names, at the radius where the file puts it;

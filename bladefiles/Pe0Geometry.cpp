@@ -105,6 +105,8 @@ std::vector<ReadStation> ReadPe0Geometry(const std::vector<std::string_view>& li
     const std::vector<std::string_view> header = SplitFields(lines[headerLine - 1]);
     const std::size_t chordColumn = *ColumnOf(header, "CHORD");
     const std::size_t twistColumn = *ColumnOf(header, "TWIST");
+    // "THICKNESS" over "RATIO" on the units line: the section's thickness ratio.
+    const std::optional<std::size_t> thicknessColumn = ColumnOf(header, "THICKNESS");
 
     std::size_t i = headerLine;
     // The units line, "(IN) (IN) (QUOTED) ...".
@@ -125,15 +127,18 @@ std::vector<ReadStation> ReadPe0Geometry(const std::vector<std::string_view>& li
                                  fmt::format("expected {} columns as the table's header names, found {}",
                                              header.size(), fields.size()));
         double values[3] = {};
+        double thickness = 0.0;
         const std::size_t columns[3] = {0, chordColumn, twistColumn};
         for (std::size_t k = 0; k < fields.size(); ++k) {
             const double value = ParseNumber(fields[k], file, line);
             for (std::size_t c = 0; c < 3; ++c)
                 if (columns[c] == k)
                     values[c] = value;
+            if (thicknessColumn == k && value > 0.0 && value < 1.0)
+                thickness = value;
         }
         stations.push_back({{values[0] * kMetresPerInch, values[1] * kMetresPerInch,
-                             values[2] * kRadiansPerDegree},
+                             values[2] * kRadiansPerDegree, thickness},
                             line});
     }
     if (stations.empty())

@@ -81,12 +81,17 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
 {
     RefuseBoth(a.speeds, a.advanceRatios, "--speed", "--advance-ratio");
     RefuseBoth(a.engineSpeeds, a.rpms, "--engine-speed", "--rpm");
-    const PropellerOptions blade{a.geometryPath, a.diameter, a.blades, a.hub,
-                                 a.polarPaths,   a.blade,    a.optimum};
+    const PropellerOptions blade{a.geometryPath, a.diameter,     a.blades,
+                                 a.hub,          a.polarPaths,   a.blade,
+                                 a.optimum,      a.section,      a.sectionsPath,
+                                 a.sectionsFromGeometry};
     const bool fromFile = blade.FromFile();
     if (!a.maxLift.empty() && !a.polarPaths.empty())
         throw CliError(kExitRefused, "--max-lift is the design's section's lift limit; it "
                                      "cannot be given with --polar.");
+    if (!a.maxLift.empty() && blade.NamesSections())
+        throw CliError(kExitRefused, "--max-lift is the design's section's lift limit; it "
+                                     "cannot be given with named sections.");
     CheckPropellerOptions(blade);
 
     const auto speeds = ValuesOf("--speed", a.speeds);

@@ -41,6 +41,9 @@ struct AnalyzeArguments {
     std::string maxLift;
     BladeChoice blade = BladeChoice::Design;  // of the case, without --geometry
     OptimumOptions optimum;  // the optimum blade's, with --blade optimum
+    std::string section;        // --section NAME|FILE, the whole blade's
+    std::string sectionsPath;   // --sections FILE, along the span
+    bool sectionsFromGeometry = false;
 };
 
 // Throws CliError: status 2 for options that do not go together or values

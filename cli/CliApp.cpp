@@ -5,10 +5,12 @@
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
 #include "cli/DriveCommand.h"
+#include "cli/PolarCommand.h"
 #include "cli/SolidCommand.h"
 #include "cli/StrengthCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
+#include "sections/SectionEntry.h"
 #include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
@@ -258,6 +260,24 @@ void AddSweep(CLI::App& app, Runner& run)
     });
 }
 
+// The blade's sections by name, in place of --polar files.
+void AddSectionOptions(CLI::App& command, std::string& section, std::string& sectionsPath,
+                       bool& fromGeometry)
+{
+    command.add_option("--section", section, "the whole blade's section, its polars shipped, "
+                                             "cached or computed with XFOIL: " + SectionEntryHelp())
+        ->type_name("NAME|FILE");
+    command.add_option("--sections", sectionsPath,
+                       "the sections along the span: CSV with the header radius_mm,section"
+                       "[,thickness_ratio], one row a section, the blade blending from one into "
+                       "the next between their radii")
+        ->type_name("FILE")
+        ->check(kFileName);
+    command.add_flag("--sections-from-geometry", fromGeometry,
+                     "the sections the --geometry file names (a maker's AIRFOIL SECTIONS), at "
+                     "its thickness ratios");
+}
+
 void AddAnalyze(CLI::App& app, Runner& run)
 {
     auto args = std::make_shared<AnalyzeArguments>();
@@ -296,6 +316,7 @@ void AddAnalyze(CLI::App& app, Runner& run)
         ->type_name("FILE")
         ->allow_extra_args(false)  // one file each, so a case file after it stays the case
         ->check(kFileName);
+    AddSectionOptions(*command, args->section, args->sectionsPath, args->sectionsFromGeometry);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
@@ -433,6 +454,35 @@ void AddSolid(CLI::App& app, Runner& run)
     command->callback([args, &run] { run = [args] { return SolidCommand(*args); }; });
 }
 
+void AddPolar(CLI::App& app, Runner& run)
+{
+    auto args = std::make_shared<PolarArguments>();
+    CLI::App* command = app.add_subcommand(
+        "polar", "Writes a section's polars, lift and drag against the angle of attack, one "
+                 "file a Reynolds number in XFOIL's polar format: the polars shipped with "
+                 "Tavra where it has them, else computed with XFOIL (Debian's xfoil) and kept "
+                 "in the cache (~/.cache/tavra/polars), so that a second request is instant.");
+    command->add_option("--section", args->section, "the section: " + SectionEntryHelp())
+        ->required()
+        ->type_name("NAME|FILE");
+    command->add_option("--thickness", args->thickness,
+                        "the thickness ratio the section is scaled to, in chords (0.0445); "
+                        "without it the section's own")
+        ->type_name("RATIO");
+    command->add_option("--reynolds", args->reynolds,
+                        "the Reynolds numbers, from FROM to TO in steps of STEP")
+        ->required()
+        ->type_name("F:T:S");
+    command->add_option("--ncrit", args->ncrit, "the transition criterion e^N")
+        ->type_name("N")
+        ->capture_default_str();
+    command->add_option("--mach", args->mach, "the Mach number")->type_name("M")->capture_default_str();
+    command->add_option("-o,--output", args->outputFolder, "the folder the polars are written to")
+        ->type_name("DIR")
+        ->capture_default_str();
+    command->callback([args, &run] { run = [args] { return PolarCommand(*args); }; });
+}
+
 // CLI11 would only say that a command is missing; this names the word it did not know.
 bool RefuseUnknownCommand(const CLI::App& app, int argc, const char* const* argv)
 {
@@ -502,6 +552,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddTrim(app, run);
     AddSolid(app, run);
     AddDriveCommand(app, run);
+    AddPolar(app, run);
     AddStrengthCommands(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))

@@ -1,11 +1,14 @@
 #include "cli/PropellerOptions.h"
 
+#include "analysis/NamedSections.h"
 #include "bladefiles/BladeGeometry.h"
 #include "document/TavrinDoc.h"
 #include "export/NamedSectionsNote.h"
 #include "export/PerformanceCsv.h"
 #include "input/EntryLength.h"
 #include "input/FieldText.h"
+#include "sections/SectionEntry.h"
+#include "text/Refusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -38,9 +41,18 @@ void CheckPropellerOptions(const PropellerOptions& o)
 {
     if (!o.FromFile() && (!o.diameter.empty() || !o.blades.empty() || !o.hub.empty()))
         throw CliError(kExitRefused, "--diameter, --blades and --hub go with --geometry FILE.");
-    if (o.FromFile() && o.polarPaths.empty())
+    const int ways = (o.polarPaths.empty() ? 0 : 1) + (o.section.empty() ? 0 : 1) +
+                     (o.sectionsPath.empty() ? 0 : 1) + (o.sectionsFromGeometry ? 1 : 0);
+    if (ways > 1)
+        throw CliError(kExitRefused, "--polar, --section, --sections and --sections-from-geometry "
+                                     "each give the blade's sections; give one of them.");
+    if (o.sectionsFromGeometry && !o.FromFile())
+        throw CliError(kExitRefused, "--sections-from-geometry takes the sections a --geometry "
+                                     "file names; give the file.");
+    if (o.FromFile() && ways == 0)
         throw CliError(kExitRefused, "--geometry needs the blade's sections: --polar FILE, "
-                                     "once for each polar.");
+                                     "once for each polar, or --section, --sections or "
+                                     "--sections-from-geometry.");
     if (o.FromFile() && o.blade != BladeChoice::Design)
         throw CliError(kExitRefused, "--blade chooses among the case's blades; it cannot be "
                                      "given with --geometry.");
@@ -75,6 +87,46 @@ std::vector<Polar> ReadPolarFiles(const std::vector<std::string>& paths)
     return ReadPolars(files);
 }
 
+namespace {
+
+// The sections the options name, along the span; none with --polar.
+std::vector<SectionAtRadius> NamedSectionsOf(const PropellerOptions& o, const BladeGeometry* geometry)
+{
+    try {
+        if (!o.section.empty())
+            return {{0.0, {ReadSectionEntry(o.section), std::nullopt}}};
+        if (!o.sectionsPath.empty())
+            return ReadSectionsFile(o.sectionsPath);
+        if (o.sectionsFromGeometry && geometry != nullptr)
+            return SectionsFromGeometry(*geometry);
+    } catch (const Refusal& refusal) {
+        const char* option = !o.section.empty()      ? "--section "
+                             : !o.sectionsPath.empty() ? "--sections "
+                                                       : "--sections-from-geometry: ";
+        const std::string& given = !o.section.empty() ? o.section : o.sectionsPath;
+        throw CliError(kExitRefused,
+                       std::string(option) + given + (given.empty() ? "" : ": ") + refusal.what());
+    }
+    return {};
+}
+
+// Gives the propeller its named sections, saying which and from where.
+void UseSectionsOf(AnalysedPropeller& propeller, const std::vector<SectionAtRadius>& sections,
+                   const char* command)
+{
+    SectionsUsed used;
+    try {
+        used = UseNamedSections(propeller, sections);
+    } catch (const Refusal& refusal) {
+        throw CliError(kExitFailure, refusal.what());
+    }
+    std::fprintf(stderr, "tavra-cli %s: note: %s\n", command, used.note.c_str());
+    for (const std::string& warning : used.warnings)
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
+}  // namespace
+
 AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* document,
                               const AnalysisAir& air, bool airGiven, double maxLift,
                               const char* command)
@@ -82,11 +134,18 @@ AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* docum
     if (o.FromFile()) {
         const BladeOptions blade = ReadBladeOptions(o);
         const BladeGeometry geometry = ReadBladeGeometry(o.geometryPath, blade.diameter);
-        if (const std::string note = NamedSectionsNote(geometry); !note.empty())
-            std::fprintf(stderr, "tavra-cli %s: note: %s\n", command, note.c_str());
-        const std::vector<Polar> polars = ReadPolarFiles(o.polarPaths);
-        return ImportedPropeller(geometry, blade.blades, blade.hub, polars, air);
+        if (!o.NamesSections()) {
+            if (const std::string note = NamedSectionsNote(geometry); !note.empty())
+                std::fprintf(stderr, "tavra-cli %s: note: %s\n", command, note.c_str());
+            const std::vector<Polar> polars = ReadPolarFiles(o.polarPaths);
+            return ImportedPropeller(geometry, blade.blades, blade.hub, polars, air);
+        }
+        const std::vector<SectionAtRadius> sections = NamedSectionsOf(o, &geometry);
+        AnalysedPropeller propeller = ImportedBlade(geometry, blade.blades, blade.hub, air);
+        UseSectionsOf(propeller, sections, command);
+        return propeller;
     }
+    const std::vector<SectionAtRadius> sections = NamedSectionsOf(o, nullptr);
     const std::vector<Polar> designPolars = o.blade == BladeChoice::Optimum && !o.polarPaths.empty()
                                                 ? ReadPolarFiles(o.polarPaths)
                                                 : std::vector<Polar>{};
@@ -105,5 +164,7 @@ AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* docum
         SetAir(propeller, air);
     if (!o.polarPaths.empty())
         UsePolars(propeller, ReadPolarFiles(o.polarPaths));
+    if (!sections.empty())
+        UseSectionsOf(propeller, sections, command);
     return propeller;
 }

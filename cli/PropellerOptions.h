@@ -16,8 +16,10 @@ class CTavrinDoc;
 
 // The blade a command works on, as its options give it: the case's designed
 // blade, its optimum blade (--blade optimum), or a blade from --geometry with
-// --diameter (mm), --blades, --hub (mm) and its --polar files. Empty texts
-// mean "not given".
+// --diameter (mm), --blades, --hub (mm), and its sections: --polar files, or
+// a section for the whole blade (--section NAME|FILE), sections along the
+// span (--sections FILE) or the geometry file's own (--sections-from-geometry),
+// their polars shipped, cached or computed. Empty texts mean "not given".
 struct PropellerOptions {
     std::string geometryPath;
     std::string diameter;
@@ -26,8 +28,15 @@ struct PropellerOptions {
     std::vector<std::string> polarPaths;
     BladeChoice blade = BladeChoice::Design;
     OptimumOptions optimum;  // the buildable optimum's limits, with --blade optimum
+    std::string section;        // --section NAME|FILE
+    std::string sectionsPath;   // --sections FILE
+    bool sectionsFromGeometry = false;
 
     bool FromFile() const { return !geometryPath.empty(); }
+    bool NamesSections() const
+    {
+        return !section.empty() || !sectionsPath.empty() || sectionsFromGeometry;
+    }
 };
 
 // A number option's value, none when not given; CliError (status 2) naming
@@ -38,8 +47,10 @@ std::optional<double> NumberOf(std::string_view option, const std::string& text)
 std::optional<std::vector<double>> ValuesOf(std::string_view option, const std::string& text);
 
 // CliError (status 2) for options that do not go together: --diameter,
-// --blades or --hub without --geometry, --geometry without --polar, --blade
-// with --geometry.
+// --blades or --hub without --geometry, --geometry without its sections,
+// more than one of --polar, --section, --sections and
+// --sections-from-geometry, --sections-from-geometry without --geometry,
+// --blade with --geometry.
 void CheckPropellerOptions(const PropellerOptions& options);
 
 // The blade file's geometry options, checked together.

@@ -103,9 +103,12 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
         tolerance = *read.value;
     }
     options.section = ReadSection(arguments.section);
-    // The solid keeps the least thickness the buildable optimum was widened for.
-    if (optimum.limits)
+    // The solid keeps the least thickness the buildable optimum was widened
+    // for, and the taper from the hub radius its strength was judged with.
+    if (optimum.limits) {
         options.minThickness = optimum.limits->minThickness * 1000.0;
+        options.taperFrom = optimum.hubRadius * 1000.0;
+    }
 
     const auto document = OpenCase(arguments.casePath);
     try {

@@ -49,8 +49,12 @@ struct DrivePoint {
 double FreeRunningSpeed(const Drive& drive, double throttle);
 
 // The engine speed at which the motor's torque (I - I0) / Kv equals the
-// propeller's, by Boost.Math's TOMS 748 between 1 % of the motor's
-// free-running speed at that throttle and that speed. The motor current at
+// propeller's, between 1 % of the motor's free-running speed at that throttle
+// and that speed: from a first guess (where the motor's torque meets one
+// growing with the square of the speed from the propeller's at the
+// free-running speed), secant steps until the balance is bracketed, then
+// Boost.Math's TOMS 748 to a billionth of the free-running speed; the figures
+// are those of the analysis nearest the balance. The motor current at
 // an angular speed w follows from the circuit:
 //   throttle x (U - throttle x I Rb) - I Resc = w / Kv + I R,
 //   I = (throttle U - w / Kv) / (R + Resc + throttle^2 Rb),

@@ -11,6 +11,33 @@
 
 class CTavrinDoc;
 
+// The limits of the optimum blade a document keeps while it is open, among
+// its parts (not saved with the case, whose file stays as it is): without
+// limits, the minimum-induced-loss blade; with them, the buildable optimum
+// from the hub radius. Every window and export of the document's optimum
+// blade takes it from here, so that they all show one blade.
+struct OptimumLimitsChoice {
+    std::optional<BuildableLimits> limits;
+    double hubRadius = kHubCutoffRadius;  // m
+};
+const OptimumLimitsChoice& OptimumLimitsOf(const CTavrinDoc& document);
+// Keeps the choice; the caller tells the document's windows.
+void SetOptimumLimits(CTavrinDoc& document, const OptimumLimitsChoice& choice);
+
+// The choice in words for the windows: "The minimum-induced-loss blade,
+// without the limits of making it." or "The buildable optimum: at least
+// 0.8 mm thick and 0 mm wide from a hub radius of 5 mm, in PLA with a
+// least safety factor of 2 (2.00 at rest at 24000 rev/min, at 70 mm from
+// the axis).", the figures in brackets those of the blade when given.
+std::string OptimumLimitsText(const OptimumLimitsChoice& choice, const OptimumBlade* blade);
+
+// The design's options of the document's choice.
+OptimumOptions OptimumOptionsOf(const CTavrinDoc& document);
+
+// The document's optimum blade with its limits. Throws Refusal with the reason
+// where the case has none.
+OptimumBlade DocumentOptimumBlade(const CTavrinDoc& document);
+
 // A document's two blades side by side, as the optimum-blade window and the
 // performance window show them: the optimum blade with its analysed design
 // check, and the pitch trim of the report's blade. Worked out once per

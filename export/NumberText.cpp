@@ -13,31 +13,51 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+void WritePair(char* at, std::uint32_t pair)
+{
+    std::memcpy(at, kDigitPairs + 2 * pair, 2);
+}
+
+// Writes exactly eight digits of a number below 10^8 at at: two halves of
+// four, each two pairs, so that the divisions do not wait on each other.
+void WriteEightDigits(char* at, std::uint32_t number)
+{
+    const std::uint32_t high = number / 10000;
+    const std::uint32_t low = number % 10000;
+    WritePair(at, high / 100);
+    WritePair(at + 2, high % 100);
+    WritePair(at + 4, low / 100);
+    WritePair(at + 6, low % 100);
+}
+
 // Writes the number's digits ending just before end: eight at a time in
-// 32-bit arithmetic, cheaper than 64-bit division, two by two from a table.
+// 32-bit arithmetic, cheaper than 64-bit division, the rest pair by pair.
 void WriteDigitsBackwards(char* end, std::uint64_t number)
 {
     while (number >= 100000000) {
-        auto eight = static_cast<std::uint32_t>(number % 100000000);
+        end -= 8;
+        WriteEightDigits(end, static_cast<std::uint32_t>(number % 100000000));
         number /= 100000000;
-        for (int pair = 0; pair < 4; ++pair) {
-            end -= 2;
-            std::memcpy(end, kDigitPairs + 2 * (eight % 100), 2);
-            eight /= 100;
-        }
     }
     auto rest = static_cast<std::uint32_t>(number);
     while (rest >= 100) {
         end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * (rest % 100), 2);
+        WritePair(end, rest % 100);
         rest /= 100;
     }
     if (rest >= 10) {
         end -= 2;
-        std::memcpy(end, kDigitPairs + 2 * rest, 2);
+        WritePair(end, rest);
     } else {
         *--end = static_cast<char>('0' + rest);
     }
+}
+
+// A few characters, as a plain loop: shorter than a call to the library's.
+void Fill(char* at, std::size_t count, char c)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        at[i] = c;
 }
 
 // The layout std::to_chars gives the shortest digits: the shorter of fixed
@@ -56,18 +76,19 @@ char* WriteLaidOut(char* out, const ShortestDecimal& decimal)
     if (fixedLength <= scientificLength) {
         if (e >= 0) {
             WriteDigitsBackwards(out + n, decimal.significand);
-            std::memset(out + n, '0', static_cast<std::size_t>(e));
+            Fill(out + n, static_cast<std::size_t>(e), '0');
         } else if (-e < n) {
             // The digits, then the integer part moved one place left for the point.
             const auto integerDigits = static_cast<std::size_t>(n + e);
             WriteDigitsBackwards(out + n + 1, decimal.significand);
-            std::memmove(out, out + 1, integerDigits);
+            for (std::size_t i = 0; i < integerDigits; ++i)
+                out[i] = out[i + 1];
             out[integerDigits] = '.';
         } else {
             const auto zeros = static_cast<std::size_t>(-e - n);
             out[0] = '0';
             out[1] = '.';
-            std::memset(out + 2, '0', zeros);
+            Fill(out + 2, zeros, '0');
             WriteDigitsBackwards(out + 2 + zeros + digits, decimal.significand);
         }
         return out + fixedLength;

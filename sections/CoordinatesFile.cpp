@@ -56,6 +56,49 @@ std::optional<SectionPoint> ReadPair(std::string_view line)
     return SectionPoint{values[0], values[1]};
 }
 
+// A count "NU. NL." of the Lednicer format: two whole numbers of points,
+// more than a chord's 1 can be as a coordinate.
+bool IsCountLine(const SectionPoint& p)
+{
+    return p.x >= 2.0 && p.y >= 2.0 && p.x == std::floor(p.x) && p.y == std::floor(p.y) &&
+           p.x < 1e6 && p.y < 1e6;
+}
+
+// The Lednicer format (a count line, then the upper side and the lower side
+// each from the leading edge to the trailing edge) in the order of the Selig
+// format; the leading edge both sides share is kept once.
+template <typename Fail>
+void ReorderLednicer(std::vector<SectionPoint>& points, std::vector<std::size_t>& lineOf,
+                     const Fail& fail)
+{
+    if (points.empty() || !IsCountLine(points.front()))
+        return;
+    const auto upper = static_cast<std::size_t>(points.front().x);
+    const auto lower = static_cast<std::size_t>(points.front().y);
+    if (points.size() - 1 != upper + lower)
+        throw fail(lineOf.front(),
+                   "the count line of this Lednicer-format file says " + std::to_string(upper) +
+                       " points on the upper side and " + std::to_string(lower) +
+                       " on the lower, but " + std::to_string(points.size() - 1) +
+                       " points follow it.");
+    std::vector<SectionPoint> selig;
+    std::vector<std::size_t> lines;
+    for (std::size_t i = upper; i >= 1; --i) {
+        selig.push_back(points[i]);
+        lines.push_back(lineOf[i]);
+    }
+    for (std::size_t i = upper + 1; i < points.size(); ++i) {
+        const bool sharedLeadingEdge = i == upper + 1 && points[i].x == points[1].x &&
+                                       points[i].y == points[1].y;
+        if (sharedLeadingEdge)
+            continue;
+        selig.push_back(points[i]);
+        lines.push_back(lineOf[i]);
+    }
+    points = std::move(selig);
+    lineOf = std::move(lines);
+}
+
 }  // namespace
 
 SectionCoordinates ParseCoordinatesText(std::string_view text, const std::string& path)
@@ -87,6 +130,7 @@ SectionCoordinates ParseCoordinatesText(std::string_view text, const std::string
         section.points.push_back(*point);
         lineOf.push_back(lineNumber);
     }
+    ReorderLednicer(section.points, lineOf, fail);
     if (section.points.size() < 2 * kMinPointsPerSide + 1)
         throw fail(0, "a section needs at least " + std::to_string(2 * kMinPointsPerSide + 1) +
                           " points, x y a line after the name line; the file has " +

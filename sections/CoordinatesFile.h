@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
-// A section read from a coordinates file in the Selig format: a name line,
+// A section read from a coordinates file in the Selig format (a name line,
 // then one "x y" pair a line from the trailing edge over the upper side to
-// the leading edge and back along the lower side. The points are scaled and
+// the leading edge and back along the lower side) or in the Lednicer format
+// (a name line, a line of the two sides' point counts "NU. NL.", then the
+// upper and the lower side, each from the leading edge to the trailing edge),
+// held in the Selig order. The points are scaled and
 // moved so that the leading edge (smallest x) is at 0 and the trailing edge
 // at 1; a closed trailing edge (first point = last point) stays closed.
 struct SectionCoordinates {

@@ -23,6 +23,26 @@ std::optional<NacaFourDigit> ParseNacaName(std::string_view name)
     return section;
 }
 
+std::optional<NacaFiveDigit> ParseNacaFiveDigitName(std::string_view name)
+{
+    if (name.size() != 9)
+        return std::nullopt;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != "naca"[i])
+            return std::nullopt;
+    for (std::size_t i = 4; i < 9; ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return std::nullopt;
+    NacaFiveDigit section;
+    section.designLift = name[4] - '0';
+    section.position = name[5] - '0';
+    section.thickness = (name[7] - '0') * 10 + (name[8] - '0');
+    if (name[6] != '0' || section.designLift == 0 || section.position < 1 ||
+        section.position > 5 || section.thickness == 0)
+        return std::nullopt;
+    return section;
+}
+
 namespace {
 
 double HalfThickness(double x, double t)
@@ -47,15 +67,27 @@ Camber CamberLine(double x, double m, double p)
     return {m / q * ((1.0 - 2.0 * p) + 2.0 * p * x - x * x), 2.0 * m / q * (p - x)};
 }
 
-}  // namespace
-
-std::vector<SectionPoint> NacaOutline(const NacaFourDigit& section, double thicknessRatio,
-                                      int pointsPerSide)
+// The five-digit mean line (Abbott and von Doenhoff, section 6.5): m and k1
+// tabulated for a design lift coefficient of 0.3 at each position, k1 in
+// proportion to the design lift.
+Camber FiveDigitCamberLine(double x, const NacaFiveDigit& section)
 {
-    const double m = section.camber / 100.0;
-    const double p = section.position / 10.0;
+    static constexpr double kM[] = {0.0580, 0.1260, 0.2025, 0.2900, 0.3910};
+    static constexpr double kK1[] = {361.4, 51.64, 15.957, 6.643, 3.230};
+    const auto row = static_cast<std::size_t>(section.position - 1);
+    const double m = kM[row];
+    const double k1 = kK1[row] * (0.15 * section.designLift / 0.3);
+    if (x < m)
+        return {k1 / 6.0 * (x * x * x - 3.0 * m * x * x + m * m * (3.0 - m) * x),
+                k1 / 6.0 * (3.0 * x * x - 6.0 * m * x + m * m * (3.0 - m))};
+    return {k1 * m * m * m / 6.0 * (1.0 - x), -k1 * m * m * m / 6.0};
+}
+
+template <typename CamberOf>
+std::vector<SectionPoint> Outline(const CamberOf& camberAt, double thicknessRatio, int pointsPerSide)
+{
     const auto surface = [&](double x, double side) {
-        const Camber c = CamberLine(x, m, p);
+        const Camber c = camberAt(x);
         const double yt = HalfThickness(x, thicknessRatio);
         const double theta = std::atan(c.slope);
         return SectionPoint{x - side * yt * std::sin(theta), c.y + side * yt * std::cos(theta)};
@@ -71,4 +103,21 @@ std::vector<SectionPoint> NacaOutline(const NacaFourDigit& section, double thick
     for (int i = 1; i < pointsPerSide; ++i)
         points.push_back(surface(station(i), -1.0));
     return points;
+}
+
+}  // namespace
+
+std::vector<SectionPoint> NacaOutline(const NacaFourDigit& section, double thicknessRatio,
+                                      int pointsPerSide)
+{
+    const double m = section.camber / 100.0;
+    const double p = section.position / 10.0;
+    return Outline([&](double x) { return CamberLine(x, m, p); }, thicknessRatio, pointsPerSide);
+}
+
+std::vector<SectionPoint> NacaFiveDigitOutline(const NacaFiveDigit& section, double thicknessRatio,
+                                      int pointsPerSide)
+{
+    return Outline([&](double x) { return FiveDigitCamberLine(x, section); }, thicknessRatio,
+                   pointsPerSide);
 }

@@ -215,6 +215,10 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
     const bool naca = std::holds_alternative<NacaFourDigit>(options.section);
     const double ownRatio = naca ? 0.0 : OutlineThickness(SectionOutline(options.section, 0.0));
     std::vector<LoftSection> sections;
+    const double from = options.taperFrom.value_or(start);
+    if (!(std::isfinite(from) && from >= 0.0 && from < blade.tipRadius))
+        Refuse("The thickness cannot taper from " + Mm(from) + ": it must be 0 mm or more and "
+               "inside the tip radius, " + Mm(blade.tipRadius) + ".");
     for (const BladeStationShape& s : stations) {
         const double ratio = LoftThicknessRatio(options, start, blade.tipRadius, s.radius, s.chord);
         if (naca && ratio > 0.5)

@@ -15,8 +15,8 @@ ThicknessTaper ThicknessOf(const SolidOptions& options)
 {
     if (options.thickness)
         return *options.thickness;
-    if (const auto* naca = std::get_if<NacaFourDigit>(&options.section)) {
-        const double root = naca->thickness / 100.0;
+    if (!std::holds_alternative<SectionCoordinates>(options.section)) {
+        const double root = OwnThicknessRatio(options.section);
         return {root, root * 2.0 / 3.0};
     }
     return {};
@@ -31,8 +31,12 @@ double LoftThicknessRatio(const SolidOptions& options, double start, double tipR
                           double radius, double chord)
 {
     const ThicknessTaper taper = ThicknessOf(options);
-    const double w = std::clamp((radius - start) / (tipRadius - start), 0.0, 1.0);
-    const double ratio = taper.root + w * (taper.tip - taper.root);
+    // From where the options say, the taper goes on inwards too; from the
+    // loft's start, the root's ratio holds inside it.
+    const double from = options.taperFrom.value_or(start);
+    const double inside = options.taperFrom ? -1.0 : 0.0;
+    const double w = std::clamp((radius - from) / (tipRadius - from), inside, 1.0);
+    const double ratio = std::min(taper.root + w * (taper.tip - taper.root), 0.5);
     if (std::holds_alternative<NacaFourDigit>(options.section) && chord * ratio < options.minThickness)
         return options.minThickness / chord;
     return ratio;

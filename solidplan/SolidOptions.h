@@ -25,6 +25,11 @@ struct SolidOptions {
     // the section's XX at the hub to two thirds of it at the tip, so 12 % to
     // 8 % for NACA 4412.
     std::optional<ThicknessTaper> thickness;
+    // The radius (mm) at which the taper's root ratio holds, linear from there
+    // to the tip and thicker inside it (up to twice the taper's fall), as the
+    // buildable optimum judged its strength from its hub radius. Empty: from
+    // where the blade starts inside the hub.
+    std::optional<double> taperFrom;
     std::optional<double> hubDiameter;
     // Empty: as long as the blade reaches along the axis (BladeHub), so that
     // the propeller lies on either hub face.
@@ -63,9 +68,10 @@ double BladeLoftStart(const HubSize& hub);
 
 // The thickness ratio of the options' NACA sections at a radius (mm) of a
 // blade lofted from `start` to the tip radius (mm), where its chord is
-// `chord` (mm): the taper's root value at the start, its tip value at the
-// tip, linear between, the ends' beyond; raised where the section would be
-// thinner than the options' least thickness. A coordinates file's section
+// `chord` (mm): the taper's root value at the start (or at the options'
+// taperFrom, and on inwards from there), its tip value at the tip, linear
+// between, at most 0.5; raised where the section would be thinner than the
+// options' least thickness. A coordinates file's section
 // keeps its own thickness whatever this says.
 double LoftThicknessRatio(const SolidOptions& options, double start, double tipRadius,
                           double radius, double chord);

@@ -157,12 +157,16 @@ TEST(TabulatedSection, StallDelayLiftsTheStalledSectionTowardTheInviscidLine)
     const TabulatedSectionAt still(section, 100e3, 0.0);
     const TabulatedSectionAt inboard(section, 100e3, 0.0,
                                      {StallDelayModel::Snel, 0.2});  // share 0.12
-    const TabulatedSectionAt hub(section, 100e3, 0.0,
-                                 {StallDelayModel::Snel, 0.8});  // share capped at 1
+    // Beyond its calibration (c/r above 0.47) the model is taken at its edge:
+    // 3 x 0.47^2 = 0.6627 of the lift lacking, not all of it.
+    const TabulatedSectionAt hub(section, 100e3, 0.0, {StallDelayModel::Snel, 0.8});
+    const TabulatedSectionAt edge(section, 100e3, 0.0,
+                                  {StallDelayModel::Snel, kStallDelayMaxChordOverRadius});
     const double inviscid12 = 2.0 * kPi * 16.0 * kDegree;       // zero lift at -4 degrees
 
     EXPECT_NEAR(inboard.At(12.0 * kDegree).lift, 1.0 + 0.12 * (inviscid12 - 1.0), 1e-12);
-    EXPECT_NEAR(hub.At(12.0 * kDegree).lift, inviscid12, 1e-12);
+    EXPECT_NEAR(hub.At(12.0 * kDegree).lift, 1.0 + 3.0 * 0.47 * 0.47 * (inviscid12 - 1.0), 1e-12);
+    EXPECT_EQ(hub.At(12.0 * kDegree).lift, edge.At(12.0 * kDegree).lift);
     // Attached, the polar's slope (0.1 per degree) is below 2 pi per radian:
     // a little gained; negative lift and drag as tabulated.
     EXPECT_NEAR(inboard.At(2.0 * kDegree).lift,

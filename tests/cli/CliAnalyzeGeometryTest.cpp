@@ -174,7 +174,8 @@ TEST_F(CliAnalyzeGeometry, RefusesOptionsThatDoNotGoTogether)
          "--geometry needs --diameter MM and --blades N as well."},
         {{"analyze", "--diameter", "250"}, "--diameter, --blades and --hub go with --geometry FILE."},
         {{"analyze", "--geometry", "blade.csv", "--diameter", "250", "--blades", "2", "--rpm", "1"},
-         "--geometry needs the blade's sections: --polar FILE, once for each polar."},
+         "--geometry needs the blade's sections: --polar FILE, once for each polar, or "
+         "--section, --sections or --sections-from-geometry."},
         {With({}), "A blade from --geometry has no design point: give its engine speeds with "
                    "--rpm or --engine-speed."},
         {With({"--rpm", "3000", "--engine-speed", "50"}),

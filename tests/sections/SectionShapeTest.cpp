@@ -81,6 +81,21 @@ TEST(CoordinatesFile, ReadsNameAndPointsAndScalesTheChordToOne)
     EXPECT_EQ(section.points.front().y, section.points.back().y);
 }
 
+// The same section in the Lednicer format reads as the Selig file does.
+TEST(CoordinatesFile, ReadsTheLednicerFormatInTheSeligOrder)
+{
+    const SectionCoordinates selig = ParseCoordinatesText(
+        "S\n1 0.01\n0.5 0.08\n0.2 0.06\n0 0\n0.2 -0.03\n0.5 -0.02\n1 -0.01\n", "s.dat");
+    const SectionCoordinates lednicer = ParseCoordinatesText(
+        "L\n4. 4.\n\n0 0\n0.2 0.06\n0.5 0.08\n1 0.01\n\n0 0\n0.2 -0.03\n0.5 -0.02\n1 -0.01\n",
+        "l.dat");
+    ASSERT_EQ(lednicer.points.size(), selig.points.size());
+    for (std::size_t i = 0; i < selig.points.size(); ++i) {
+        EXPECT_EQ(lednicer.points[i].x, selig.points[i].x) << i;
+        EXPECT_EQ(lednicer.points[i].y, selig.points[i].y) << i;
+    }
+}
+
 TEST(CoordinatesFile, TurnsATiltedChordLineLevel)
 {
     const SectionCoordinates section = ParseCoordinatesText(
@@ -116,10 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"S\n1 0\n0.5 0.1 7\n", "wing.dat line 3: expected two numbers"},
         BadFile{"S\n1 0 \n0.5 nan\n", "wing.dat line 3: expected two numbers"},
         BadFile{"S\n1 0\n0 0\n1 0\n", "wing.dat: a section needs at least 7 points"},
-        // A count line of the other common format reads as a point far aft.
+        // A Lednicer count line that does not match the points after it.
         BadFile{"S\n17. 17.\n1 0\n0.5 0.1\n0.2 0.05\n0 0\n0.5 -0.1\n0.7 -0.05\n1 0\n",
-                "wing.dat line 2: this point has the largest x, 17, but the first and the last "
-                "point, the trailing edge, must have it (line 9 has x 1)."},
+                "wing.dat line 2: the count line of this Lednicer-format file says 17 points on "
+                "the upper side and 17 on the lower, but 7 points follow it."},
+        BadFile{"S\n1 0\n0.5 0.1\n0.2 0.05\n0 0\n0.5 -0.1\n1.7 -0.05\n0.9 0\n",
+                "wing.dat line 7: this point has the largest x, 1.7, but the first and the last "
+                "point, the trailing edge, must have it (line 2 has x 1)."},
         BadFile{"S\n0 0\n0.2 0.05\n0.5 0.1\n1 0\n0.5 -0.1\n0.2 -0.05\n0 0\n",
                 "wing.dat line 2: the leading edge (the smallest x) must lie between"},
         BadFile{"S\n1 0\n0.5 -0.1\n0.2 -0.05\n0 0\n0.2 0.05\n0.5 0.1\n1 0\n",

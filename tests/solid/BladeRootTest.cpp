@@ -1,5 +1,8 @@
 // The blade's sections are at least the least thickness, and the hub is as
 // long as the blade reaches along the axis, without the kernel.
+#include "document/TavrinDoc.h"
+#include "export/OptimumExports.h"
+#include "optimum/OptimumBlade.h"
 #include "sections/SectionOutline.h"
 #include "solid/PropellerSolid.h"
 
@@ -60,6 +63,36 @@ TEST(BladeHub, IsAsLongAsTheBladeReachesAlongTheAxisUnlessGiven)
     // A thickness given is the builder's: kept, even where the blade stands out.
     options.hubThickness = 12.0;
     EXPECT_EQ(BladeHub(blade, options).thickness, 12.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The solid of the buildable optimum is the blade its strength was judged
+// as: at every station outside the hub radius its section is the thickness
+// ratio the limits gave there (and at least the least thickness), whatever
+// the solid's hub.
+TEST(BladeSections, OfTheBuildableOptimumAreTheOnesItsStrengthWasJudgedWith)
+{
+    CTavrinDoc document;
+    OptimumOptions optimum;
+    optimum.limits = PrintingLimits(kDefaultNozzleDiameter);
+    optimum.hubRadius = 0.015;  // outside where the solid's blade starts in its default hub
+    const OptimumBlade built = DesignOptimumBlade(document.m_case, optimum);
+    const BladeDescription blade =
+        BladeOfWorkshopStations(OptimumWorkshopBlade(document, built).stations, 85.0);
+    SolidOptions options;
+    options.minThickness = 0.8;
+    options.taperFrom = 15.0;
+    for (const LoftSection& s : BladeLoftSections(blade, options)) {
+        if (s.radius < 15.0 || s.radius > 85.0)
+            continue;
+        SCOPED_TRACE("section at " + std::to_string(s.radius) + " mm");
+        EXPECT_NEAR(s.thicknessRatio, ThicknessRatioAt(*optimum.limits, s.radius / 1000.0, 0.015, 0.085),
+                    1e-12);
+        EXPECT_GE(s.chord * s.thicknessRatio, 0.8 * (1.0 - 1e-12));
+    }
 }
 
 }  // namespace

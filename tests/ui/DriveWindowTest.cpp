@@ -3,7 +3,9 @@
 // from the drive layer, the drive file opened and saved, and every recompute
 // of the document followed.
 #include "analysis/AnalysedPropeller.h"
+#include "drive/DriveDesign.h"
 #include "drive/DriveFile.h"
+#include "export/OptimumExports.h"
 #include "drive/LevelFlight.h"
 #include "optimum/OptimumBlade.h"
 #include "tests/ui/AppFixture.h"
@@ -130,14 +132,24 @@ private slots:
         QVERIFY(view->Flight()->cruise.figures);
         QCOMPARE(view->Flight()->cruise.throttle, cruise.throttle);
 
+        QVERIFY(!view->ExportDesignButton()->isEnabled());
         view->DesignButton()->click();
         QVERIFY2(view->DesignLabel()->text().startsWith(QStringLiteral("Design the blade for ")),
                  qPrintable(view->DesignLabel()->text()));
+        // The designed blade is the one tavra-cli drive --design -o writes.
+        QVERIFY(view->ExportDesignButton()->isEnabled());
+        const std::string csv = (m_dir.path() + QStringLiteral("/designed.csv")).toStdString();
+        fixture.prompts.saveAnswers.push_back(csv);
+        QVERIFY(view->ExportDesignedBlade());
+        std::ifstream written(csv);
+        const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+        QCOMPARE(text, OptimumCsv(DesignForDrive(document.m_case, *view->CurrentDrive()).blade));
 
         const std::size_t count = view->RecomputeCount();
         document.m_case.m_dragArea = 0.004;
         document.Recompute();
         QCOMPARE(view->RecomputeCount(), count + 1);
+        QVERIFY(!view->ExportDesignButton()->isEnabled());  // the design was the old case's
         QVERIFY(view->Flight()->cruise.figures->thrust > cruise.figures->thrust);
     }
 

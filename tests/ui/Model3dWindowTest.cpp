@@ -201,7 +201,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->Builds(), 1, kModelTimeout);
         QVERIFY(!view->BuiltChoice().options.hubThickness.has_value());
         QVERIFY(view->StatusText().startsWith(
-            QStringLiteral("The report's blade, NACA 4412 sections 12 % to 8 % thick, hub 25.5 by 13.6 mm")));
+            QStringLiteral("The report's blade, NACA 4412 sections 12 % to 8 % thick, hub 25.5 mm, at least 13.6 mm long")));
         const std::size_t defaultTriangles = view->Mesh().TriangleCount();
         QVERIFY(MeshLength(view->Mesh()) < 80.0);  // the blades; the hubs below are longer
 

@@ -1,5 +1,6 @@
 #include "ui/blade/BladeView.h"
 
+#include "export/DocumentOptimum.h"
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "text/Refusal.h"
@@ -177,7 +178,7 @@ void CBladeView::Refresh()
     if (m_document != nullptr && m_blade == Blade::Optimum) {
         // A case without an optimum blade shows empty plots; Print says why.
         try {
-            stations = OptimumBladeDistribution(DesignOptimumBlade(m_document->m_case));
+            stations = OptimumBladeDistribution(DocumentOptimumBlade(*m_document));
         } catch (const Refusal&) {
         }
     }

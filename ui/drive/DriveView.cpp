@@ -1,16 +1,19 @@
 #include "ui/drive/DriveView.h"
 
+#include "export/DocumentOptimum.h"
 #include "analysis/PerformanceSweep.h"
 #include "document/TavrinDoc.h"
 #include "drive/DriveDesign.h"
 #include "drive/DriveFile.h"
 #include "export/DriveCsv.h"
+#include "export/OptimumExports.h"
 #include "input/FieldText.h"
 #include "optimum/OptimumBlade.h"
 #include "ui/drive/DriveChoices.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/printing/PrintService.h"
 #include "ui/shell/QtText.h"
+#include "ui/shell/Resources.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UserPrompts.h"
 
@@ -137,6 +140,7 @@ CDriveView::CDriveView(CTavrinDoc& document, CPrintService& printing, CUserPromp
       m_designText(new QLabel),
       m_apply(new QPushButton(tr("&Apply"))),
       m_design(new QPushButton(tr("&Design for This Drive"))),
+      m_exportDesign(new QPushButton(tr("&Export Designed Blade (CSV)..."))),
       m_open(new QPushButton(tr("&Open Drive..."))),
       m_save(new QPushButton(tr("&Save Drive..."))),
       m_content(new QWidget)
@@ -188,6 +192,7 @@ CDriveView::CDriveView(CTavrinDoc& document, CPrintService& printing, CUserPromp
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_apply);
     buttons->addWidget(m_design);
+    buttons->addWidget(m_exportDesign);
     buttons->addStretch(1);
     buttons->addWidget(m_open);
     buttons->addWidget(m_save);
@@ -223,6 +228,7 @@ CDriveView::CDriveView(CTavrinDoc& document, CPrintService& printing, CUserPromp
 
     connect(m_apply, &QPushButton::clicked, this, &CDriveView::Apply);
     connect(m_design, &QPushButton::clicked, this, &CDriveView::DesignForThisDrive);
+    connect(m_exportDesign, &QPushButton::clicked, this, &CDriveView::ExportDesignedBlade);
     connect(m_open, &QPushButton::clicked, this, &CDriveView::OpenDriveFile);
     connect(m_save, &QPushButton::clicked, this, &CDriveView::SaveDriveFile);
     connect(m_blade, &QComboBox::currentIndexChanged, this, &CDriveView::Apply);
@@ -398,6 +404,8 @@ void CDriveView::Recompute()
     ++m_recomputeCount;
     m_flight.reset();
     m_designText->clear();
+    m_designedBlade.reset();
+    m_exportDesign->setEnabled(false);
     std::vector<QList<QPointF>> thrust(kThrottles.size() + 1), current(kThrottles.size() + 1),
         speed(kThrottles.size()), efficiency(4);
     double top = 1.0;
@@ -405,7 +413,7 @@ void CDriveView::Recompute()
         const DriveChoice& choice = DriveChoiceOf(*m_document);
         const AnalysedPropeller propeller =
             choice.optimumBlade
-                ? DesignOptimumBlade(m_document->m_case).propeller
+                ? DocumentOptimumBlade(*m_document).propeller
                 : AnalysedDesign(m_document->m_case, m_document->m_stations,
                                  m_document->ValidStationCount());
         const PropellerLoad load = LoadOf(propeller);
@@ -474,10 +482,23 @@ void CDriveView::DesignForThisDrive()
     if (m_document == nullptr || !m_drive)
         return;
     try {
-        m_designText->setText(ToQString(DriveDesignSentence(DesignForDrive(m_document->m_case, *m_drive))));
+        DriveDesign design = DesignForDrive(m_document->m_case, *m_drive);
+        m_designText->setText(ToQString(DriveDesignSentence(design)));
+        m_designedBlade = std::move(design.blade);
+        m_exportDesign->setEnabled(true);
     } catch (const std::invalid_argument& refusal) {
         m_designText->setText(ToQString(refusal.what()));
     }
+}
+
+bool CDriveView::ExportDesignedBlade()
+{
+    if (m_document == nullptr || !m_designedBlade)
+        return false;
+    const std::string csv = OptimumCsv(*m_designedBlade);
+    return ExportToFile(window(), m_prompts, "Export Designed Blade", res::kFilterCsv,
+                        ProposedExportName(*m_document, "-drive-optimum.csv"),
+                        [csv] { return csv; });
 }
 
 void CDriveView::OpenDriveFile()

@@ -2,6 +2,7 @@
 
 #include "drive/Drive.h"
 #include "drive/LevelFlight.h"
+#include "optimum/OptimumBlade.h"
 #include "ui/shell/ChildView.h"
 
 #include <QScrollArea>
@@ -75,6 +76,7 @@ public:
     QLabel* SummaryLabel() const { return m_summary; }
     QLabel* DesignLabel() const { return m_designText; }
     QPushButton* DesignButton() const { return m_design; }
+    QPushButton* ExportDesignButton() const { return m_exportDesign; }
     QPushButton* OpenButton() const { return m_open; }
     QPushButton* SaveButton() const { return m_save; }
     QChart* ThrustChart() const;
@@ -85,8 +87,11 @@ public:
 
     // Reads the fields; when they all hold, the drive is the document's.
     void Apply();
-    // Designs the blade for this drive and shows the sentence.
+    // Designs the blade for this drive and shows the sentence; its blade is
+    // then exported as CSV (as tavra-cli drive --design -o writes it) until
+    // the next recompute.
     void DesignForThisDrive();
+    bool ExportDesignedBlade();
     void OpenDriveFile();
     bool SaveDriveFile();
 
@@ -119,6 +124,8 @@ private:
     QLabel* m_designText;
     QPushButton* m_apply;
     QPushButton* m_design;
+    QPushButton* m_exportDesign;
+    std::optional<OptimumBlade> m_designedBlade;
     QPushButton* m_open;
     QPushButton* m_save;
     QWidget* m_content;

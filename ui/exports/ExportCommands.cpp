@@ -1,5 +1,6 @@
 #include "ui/exports/ExportCommands.h"
 
+#include "export/DocumentOptimum.h"
 #include "document/CaseFileName.h"
 #include "document/TavrinDoc.h"
 #include "drawing/SvgWriter.h"
@@ -130,14 +131,14 @@ bool ExportTemplateSvg(QWidget* parent, CUserPrompts& prompts, CPrintService& pr
 
 Drawing OptimumTemplateForPaper(const CTavrinDoc& document, const QPageLayout& layout)
 {
-    return BuildTemplateForPaper(OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)), layout);
+    return BuildTemplateForPaper(OptimumWorkshopBlade(document, DocumentOptimumBlade(document)), layout);
 }
 
 bool ExportOptimumCsv(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document)
 {
     return Export(parent, prompts, res::kExportOptimumCsvTitle, res::kFilterCsv,
                   ProposedExportName(document, "-optimum.csv"),
-                  [&document] { return OptimumCsv(DesignOptimumBlade(document.m_case)); });
+                  [&document] { return OptimumCsv(DocumentOptimumBlade(document)); });
 }
 
 bool ExportOptimumTemplatePdf(QWidget* parent, CUserPrompts& prompts, CPrintService& printing,

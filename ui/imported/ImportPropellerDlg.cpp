@@ -45,6 +45,19 @@ CImportPropellerDlg::CImportPropellerDlg(CUserPrompts& prompts, QWidget* parent)
 {
     setWindowTitle(tr("Import Propeller"));
     m_hub->setPlaceholderText(tr("the first station's"));
+    const auto range = [](double low, double high) {
+        return tr("from %1 to %2").arg(QString::fromStdString(FormatDoubleField(low)),
+                                       QString::fromStdString(FormatDoubleField(high)));
+    };
+    m_geometry->setToolTip(tr("The blade's geometry: a UIUC table (r/R c/R beta), a maker's .PE0 file, or a "
+                              "stations CSV with radius_mm, chord_mm and blade_angle_deg."));
+    m_diameter->setToolTip(tr("The propeller's diameter, in mm, %1.").arg(range(kDiameterMm.minimum, kDiameterMm.maximum)));
+    m_blades->setToolTip(tr("The number of blades, a whole number %1.").arg(range(kBlades.minimum, kBlades.maximum)));
+    m_hub->setToolTip(tr("The radius the blade starts at, in mm, %1; empty: the first station's.")
+                          .arg(range(kHubMm.minimum, kHubMm.maximum)));
+    m_polars->setToolTip(tr("The section's polars, XFOIL or XFLR5 text, one file for each Reynolds number."));
+    m_engineSpeed->setToolTip(tr("The engine speed the charts are drawn at, in rev/min, %1.")
+                                  .arg(range(kEngineSpeedRpm.minimum, kEngineSpeedRpm.maximum)));
     m_polars->setMinimumHeight(110);
 
     auto* geometry = new QHBoxLayout;

@@ -1,9 +1,11 @@
 #include "ui/model3d/Model3dView.h"
 
 #include "export/BladeToJudge.h"
+#include "export/DocumentOptimum.h"
 #include "optimum/OptimumBlade.h"
 #include "ui/strength/SafetyColours.h"
 #include "ui/strength/StrengthPanel.h"
+#include "ui/optimum/OptimumLimitsDlg.h"
 
 #include "document/TavrinDoc.h"
 #include "io/ProgramModule.h"
@@ -47,6 +49,17 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     connect(m_optionsAction, &QAction::triggered, this, [this] { OpenOptions(); });
     auto* options = new QToolButton(this);
     options->setDefaultAction(m_optionsAction);
+    // The optimum blade's limits are the document's, shared with its
+    // optimum-blade window.
+    auto* limits = new QToolButton(this);
+    limits->setObjectName(QStringLiteral("model3dOptimumLimits"));
+    limits->setText(tr("Optimum Limits..."));
+    limits->setToolTip(tr("The least thickness, chord and safety factor of the buildable "
+                          "optimum blade, its material and hub radius"));
+    connect(limits, &QToolButton::clicked, this, [this] {
+        if (m_document != nullptr)
+            OpenOptimumLimits(*m_document, this);
+    });
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("model3dStatus"));
     m_status->setWordWrap(true);
@@ -56,6 +69,7 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     m_colourBySafety->setToolTip(tr("Red where the blade breaks, yellow short of a safety factor "
                                     "of 2, green where it keeps it; the hub grey"));
     bar->addWidget(options, 0, Qt::AlignTop);
+    bar->addWidget(limits, 0, Qt::AlignTop);
     bar->addWidget(m_status, 1);
     bar->addWidget(m_colourBySafety, 0, Qt::AlignTop);
     layout->addLayout(bar);
@@ -156,7 +170,7 @@ void CModel3dView::StartBuild()
         problem = ShownMessage(error);
     }
     m_status->setText(tr("Making the model..."));
-    m_watcher.setFuture(QtConcurrent::run([blade, blades, problem, options = m_buildingChoice.options]() {
+    m_watcher.setFuture(QtConcurrent::run([blade, blades, problem, options = ChosenSolidOptions(*m_document, m_buildingChoice)]() {
         Built built{{}, problem};
         if (!blade)
             return built;
@@ -230,9 +244,12 @@ void CModel3dView::JudgeShownBlade()
     }
     try {
         const SolidOptions& options = m_builtChoice.options;
+        const std::optional<BuildableLimits>& limits = OptimumLimitsOf(*m_document).limits;
+        if (m_builtChoice.optimumBlade && limits && limits->material)
+            m_strength->ChooseMaterial(limits->material->name);
         m_strength->ShowBlade(m_builtChoice.optimumBlade
-                                  ? OptimumBladeToJudge(DesignOptimumBlade(m_document->m_case),
-                                                        std::nullopt, options)
+                                  ? OptimumBladeToJudge(DocumentOptimumBlade(*m_document), limits,
+                                                        options)
                                   : DesignedBladeToJudge(*m_document, options));
     } catch (const std::invalid_argument& refusal) {  // Refusal, and the analysis' own
         m_strength->ShowRefusal(refusal.what());

@@ -1,5 +1,6 @@
 #include "ui/model3d/SolidExport.h"
 
+#include "export/DocumentOptimum.h"
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "optimum/OptimumBlade.h"
@@ -20,8 +21,19 @@ BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
     if (!optimumBlade)
         return DesignedBlade(document);
     return BladeOfWorkshopStations(
-        OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case)).stations,
+        OptimumWorkshopBlade(document, DocumentOptimumBlade(document)).stations,
         document.m_case.m_diameter * 1000.0 / 2.0);
+}
+
+SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportChoice& choice)
+{
+    SolidOptions options = choice.options;
+    const OptimumLimitsChoice& limits = OptimumLimitsOf(document);
+    if (choice.optimumBlade && limits.limits) {
+        options.minThickness = limits.limits->minThickness * 1000.0;
+        options.taperFrom = limits.hubRadius * 1000.0;
+    }
+    return options;
 }
 
 bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& document,
@@ -33,7 +45,8 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
                         ProposedExportName(document, stl ? ".stl" : ".step"), [&] {
                             const PropellerOrder order{
                                 ChosenBlade(document, choice.optimumBlade),
-                                document.m_case.m_numBlades, choice.options};
+                                document.m_case.m_numBlades,
+                                ChosenSolidOptions(document, choice)};
                             return PropellerFileBytes(
                                 order, choice.format, choice.tolerance,
                                 std::filesystem::temp_directory_path().string(),
@@ -63,8 +76,13 @@ std::string SolidChoiceSummary(const SolidExportChoice& choice, double propeller
         const ThicknessTaper thickness = ThicknessOf(choice.options);
         summary += fmt::format(" {} % to {} % thick", number(thickness.root * 100.0), number(thickness.tip * 100.0));
     }
+    // Without a thickness given the hub is at least as long as the blade
+    // reaches along the axis, which only the solid's sections tell.
     const HubSize hub = HubSizeFor(choice.options, propellerDiameter);
-    summary += fmt::format(", hub {} by {} mm, shaft hole {} mm, {}", number(hub.diameter), number(hub.thickness),
+    const std::string length = choice.options.hubThickness
+                                   ? fmt::format("by {} mm", number(hub.thickness))
+                                   : fmt::format("mm, at least {} mm long", number(hub.thickness));
+    summary += fmt::format(", hub {} {}, shaft hole {} mm, {}", number(hub.diameter), length,
                            number(hub.shaft),
                            choice.options.rotation == BladeRotation::left ? "left-hand" : "right-hand");
     return summary;

@@ -38,11 +38,16 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
 void ExportSolidModelWithOptions(CShell& shell, CTavrinDoc& document);
 
 // The choice in words for the 3-D window: "The report's blade, NACA 4412
-// sections 12 % to 8 % thick, hub 25.5 by 13.6 mm, shaft hole 5.1 mm,
-// right-hand". The hub's sizes are those of a propeller of the given
-// diameter (mm).
+// sections 12 % to 8 % thick, hub 25.5 mm, at least 13.6 mm long, shaft hole
+// 5.1 mm, right-hand" ("hub 25.5 by 30 mm" for a thickness given). The hub's
+// sizes are those of a propeller of the given diameter (mm).
 std::string SolidChoiceSummary(const SolidExportChoice& choice, double propellerDiameter);
 
 // The blade a choice names of the document; CSolidModelError, or
 // Refusal for a case without an optimum blade.
 BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade);
+
+// The solid's options of a choice for the document: the optimum blade's
+// sections at least the least thickness of its limits and tapering from its
+// hub radius, as the buildable optimum was widened and judged for.
+SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportChoice& choice);

@@ -158,6 +158,24 @@ CSolidExportDlg::CSolidExportDlg(double propellerDiameter, const SolidExportChoi
     form->addRow(tr("Rotation"), m_rotation);
     m_tolerance = SizeField(this, "tolerance", kDefaultMeshTolerance);
     form->addRow(tr("STL tolerance, mm"), m_tolerance);
+    m_format->setToolTip(tr("STL to print (a mesh), STEP for CAD and machining (the exact surfaces)."));
+    m_blade->setToolTip(tr("The report's blade, or the optimum blade that gives exactly the drag."));
+    m_section->setToolTip(tr("The blade's section: naca and four digits (naca4412), or a coordinates file in the "
+                             "Selig format (.dat)."));
+    m_thicknessRoot->setToolTip(tr("The section's thickness at the hub, in percent of the chord, above 0 and at "
+                                   "most 50; empty: the NACA name's own."));
+    m_thicknessTip->setToolTip(tr("The section's thickness at the tip, in percent of the chord, above 0 and at "
+                                  "most 50; empty: two thirds of the NACA name's own."));
+    m_hubDiameter->setToolTip(tr("The hub's diameter, in mm, above 0 and less than the propeller's; empty: the "
+                                 "default shown."));
+    m_hubThickness->setToolTip(tr("The hub's length along the axis, in mm, above 0; empty: the default shown."));
+    m_shaft->setToolTip(tr("The shaft hole's diameter, in mm, above 0 and less than the hub's; empty: the "
+                           "default shown."));
+    m_rotation->setToolTip(tr("Right-hand turns clockwise seen from behind a tractor propeller; left-hand is its "
+                              "mirror image."));
+    m_tolerance->setToolTip(tr("The STL's largest distance from the true surface, in mm, from %1 to %2.")
+                                .arg(QString::fromStdString(FormatDoubleField(kMeshToleranceRange.minimum)),
+                                     QString::fromStdString(FormatDoubleField(kMeshToleranceRange.maximum))));
     if (!forFile) {
         form->setRowVisible(m_format, false);
         form->setRowVisible(m_tolerance, false);

@@ -2,6 +2,7 @@
 
 #include "export/BladeToJudge.h"
 #include "ui/strength/StrengthPanel.h"
+#include "ui/optimum/OptimumLimitsDlg.h"
 
 #include "document/TavrinDoc.h"
 #include "export/PerformanceText.h"
@@ -93,7 +94,9 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
       m_strength(new CStrengthPanel),
       m_exportCsv(new QPushButton(tr("Export &CSV..."))),
       m_exportPdf(new QPushButton(tr("Export Template (&PDF)..."))),
-      m_exportSvg(new QPushButton(tr("Export Template (&SVG)...")))
+      m_exportSvg(new QPushButton(tr("Export Template (&SVG)..."))),
+      m_limits(new QPushButton(tr("&Limits..."))),
+      m_limitsLabel(new QLabel)
 {
     m_document->AddView(this);
     setWidgetResizable(true);
@@ -108,6 +111,11 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
     }
     m_checkLabel->setObjectName(QStringLiteral("designChecks"));
     m_trimLabel->setObjectName(QStringLiteral("pitchTrim"));
+    m_limitsLabel->setObjectName(QStringLiteral("optimumLimits"));
+    m_limitsLabel->setWordWrap(true);
+    m_limits->setObjectName(QStringLiteral("optimumLimitsButton"));
+    m_limits->setToolTip(tr("The least thickness, chord and safety factor of the buildable "
+                            "optimum, its material and hub radius"));
     QFont bold = m_trimLabel->font();
     bold.setBold(true);
     m_trimLabel->setFont(bold);
@@ -129,6 +137,7 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
     plots->addWidget(m_chord.view);
     plots->addWidget(m_bladeAngle.view);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_limits);
     buttons->addStretch(1);
     buttons->addWidget(m_exportCsv);
     buttons->addWidget(m_exportPdf);
@@ -138,12 +147,17 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_checkLabel);
     layout->addWidget(m_trimLabel);
+    layout->addWidget(m_limitsLabel);
     layout->addLayout(plots, 1);
     layout->addWidget(m_strength, 1);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     setWidget(content);
 
+    connect(m_limits, &QPushButton::clicked, this, [this] {
+        if (m_document != nullptr)
+            OpenOptimumLimits(*m_document, this);
+    });
     connect(m_exportCsv, &QPushButton::clicked, this, [this] {
         if (m_document != nullptr)
             ExportOptimumCsv(window(), m_prompts, *m_document);
@@ -250,13 +264,19 @@ void COptimumView::Show()
         "The optimum blade: " + (m_optimum.Designed() ? DesignCheckText(m_optimum.check) : m_optimum.refusal);
     m_checkLabel->setText(ToQString(report + "\n" + optimum));
     m_trimLabel->setText(ToQString(m_optimum.trimText));
+    if (m_document != nullptr)
+        m_limitsLabel->setText(ToQString(OptimumLimitsText(
+            OptimumLimitsOf(*m_document), m_optimum.Designed() ? &m_optimum.blade : nullptr)));
     for (QPushButton* button : {m_exportCsv, m_exportPdf, m_exportSvg})
         button->setEnabled(m_optimum.Designed());
     if (!m_optimum.Designed()) {
         m_strength->ShowRefusal(m_optimum.refusal);
-    } else {
+    } else if (m_document != nullptr) {
+        const std::optional<BuildableLimits>& limits = OptimumLimitsOf(*m_document).limits;
+        if (limits && limits->material)
+            m_strength->ChooseMaterial(limits->material->name);
         try {
-            m_strength->ShowBlade(OptimumBladeToJudge(m_optimum.blade, std::nullopt));
+            m_strength->ShowBlade(OptimumBladeToJudge(m_optimum.blade, limits));
         } catch (const std::invalid_argument& refusal) {  // Refusal, and the analysis' own
             m_strength->ShowRefusal(refusal.what());
         }

@@ -82,6 +82,9 @@ public:
     QPushButton* ExportCsvButton() const { return m_exportCsv; }
     QPushButton* ExportPdfButton() const { return m_exportPdf; }
     QPushButton* ExportSvgButton() const { return m_exportSvg; }
+    // Opens the optimum blade's limits for the document.
+    QPushButton* LimitsButton() const { return m_limits; }
+    QLabel* LimitsLabel() const { return m_limitsLabel; }
 
     QSize sizeHint() const override;
 
@@ -117,4 +120,6 @@ private:
     QPushButton* m_exportCsv;
     QPushButton* m_exportPdf;
     QPushButton* m_exportSvg;
+    QPushButton* m_limits;
+    QLabel* m_limitsLabel;
 };

@@ -10,6 +10,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
+#include <QSignalBlocker>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -104,6 +105,15 @@ void CStrengthPanel::ShowBlade(const BladeToJudge& blade)
 {
     m_blade = blade;
     Judge();
+}
+
+void CStrengthPanel::ChooseMaterial(const std::string& name)
+{
+    const int index = m_material->findText(ToQString(name));
+    if (index >= 0 && index != m_material->currentIndex()) {
+        const QSignalBlocker quiet(m_material);  // the blade shown next is judged in it
+        m_material->setCurrentIndex(index);
+    }
 }
 
 void CStrengthPanel::ShowRefusal(const std::string& why)

@@ -30,6 +30,9 @@ public:
 
     // Judges the blade in the panel's material and shows it.
     void ShowBlade(const BladeToJudge& blade);
+    // Judges in the named material of the table from now on (as the
+    // optimum's limits choose it); a name the table has not is left alone.
+    void ChooseMaterial(const std::string& name);
     // Shows why there is no blade to judge, in place of the chart.
     void ShowRefusal(const std::string& why);
 

@@ -1,0 +1,186 @@
+#include "sections/SectionsAlongBlade.h"
+
+#include "io/File.h"
+#include "io/FileException.h"
+#include "sections/SectionEntry.h"
+#include "sections/SectionLibrary.h"
+#include "text/Refusal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> Fields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t comma = line.find(',');
+        fields.push_back(Trimmed(line.substr(0, comma)));
+        if (comma == std::string_view::npos)
+            return fields;
+        line.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<double> Number(std::string_view text)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string Fixed(double value, int places)
+{
+    char text[48];
+    // Integers only: the C locale's digits whatever the user's.
+    const long scaled = std::lround(value * std::pow(10.0, places));
+    const long unit = std::lround(std::pow(10.0, places));
+    std::snprintf(text, sizeof text, "%ld.%0*ld", scaled / unit, places, std::labs(scaled % unit));
+    return text;
+}
+
+}  // namespace
+
+std::vector<SectionAtRadius> ParseSectionsText(std::string_view text, const fs::path& file)
+{
+    const auto fail = [&](std::size_t line, const std::string& why) {
+        return Refusal(file.string() + " line " + std::to_string(line) + ": " + why);
+    };
+    std::vector<SectionAtRadius> sections;
+    std::size_t lineNumber = 0;
+    std::size_t columns = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        if (line.empty())
+            continue;
+        const std::vector<std::string_view> fields = Fields(line);
+        if (columns == 0) {
+            const bool two = fields.size() == 2;
+            const bool three = fields.size() == 3 && fields[2] == "thickness_ratio";
+            if (fields.size() < 2 || fields[0] != "radius_mm" || fields[1] != "section" ||
+                !(two || three))
+                throw fail(lineNumber, "expected the header radius_mm,section or "
+                                       "radius_mm,section,thickness_ratio.");
+            columns = fields.size();
+            continue;
+        }
+        if (fields.size() != columns)
+            throw fail(lineNumber, "expected " + std::to_string(columns) +
+                                       " fields as the header names, found " +
+                                       std::to_string(fields.size()) + ".");
+        const std::optional<double> radius = Number(fields[0]);
+        if (!radius || *radius < 0.0)
+            throw fail(lineNumber, "the radius \"" + std::string(fields[0]) +
+                                       "\" is not a number of mm from 0.");
+        if (!sections.empty() && !(*radius * 1e-3 > sections.back().radius))
+            throw fail(lineNumber, "the radii must increase from row to row.");
+        SectionAtRadius row;
+        row.radius = *radius * 1e-3;
+        std::string entry(fields[1]);
+        if (entry.find('/') != std::string::npos || entry.ends_with(".dat"))
+            if (fs::path(entry).is_relative())
+                entry = (file.parent_path() / entry).string();
+        try {
+            row.section.shape = ReadSectionEntry(entry);
+        } catch (const Refusal& refusal) {
+            throw fail(lineNumber, refusal.what());
+        }
+        if (columns == 3 && !fields[2].empty()) {
+            const std::optional<double> ratio = Number(fields[2]);
+            if (!ratio || !(*ratio >= 0.01 && *ratio <= 0.5))
+                throw fail(lineNumber, "the thickness ratio \"" + std::string(fields[2]) +
+                                           "\" is not a number from 0.01 to 0.5 of the chord.");
+            row.section.thicknessRatio = *ratio;
+        }
+        sections.push_back(std::move(row));
+    }
+    if (sections.empty())
+        throw Refusal(file.string() + ": no sections; after the header, one row a section: "
+                                      "radius_mm,section[,thickness_ratio].");
+    return sections;
+}
+
+std::vector<SectionAtRadius> ReadSectionsFile(const fs::path& file)
+{
+    std::string bytes;
+    try {
+        CFile in(file.string(), CFile::readOnly);
+        bytes = in.ReadAtMost(std::size_t{1} << 20);
+    } catch (const CFileException& error) {
+        throw Refusal(error.what());
+    }
+    return ParseSectionsText(bytes, file);
+}
+
+std::vector<SectionAtRadius> SectionsFromGeometry(const BladeGeometry& geometry)
+{
+    const std::string name = geometry.source.empty() ? "The blade file" : geometry.source;
+    if (geometry.namedSections.empty())
+        throw Refusal(name + " names no sections (a maker's AIRFOIL SECTIONS); give them with "
+                             "--section or --sections.");
+    std::vector<SectionAtRadius> sections;
+    const LibrarySection* previous = nullptr;
+    for (const NamedSection& named : geometry.namedSections) {
+        const LibrarySection* section = FindLibrarySection(named.name);
+        if (section == nullptr)
+            throw Refusal(name + " names the section " + named.name +
+                          ", which is not in Tavra's library; give it with --sections FILE "
+                          "and its coordinates file.");
+        // A file may name one section at two radii (the start and the end of
+        // a transition into itself): one is enough.
+        if (section != previous)
+            sections.push_back({named.radius, {LibrarySectionShape(*section), std::nullopt}});
+        previous = section;
+    }
+    // Each named section's thickness: the median of its stations' ratios.
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const double from = k == 0 ? -1.0 : 0.5 * (sections[k - 1].radius + sections[k].radius);
+        const double to = k + 1 == sections.size()
+                              ? 1e9
+                              : 0.5 * (sections[k].radius + sections[k + 1].radius);
+        std::vector<double> ratios;
+        for (const GeometryStation& s : geometry.stations)
+            if (s.thicknessRatio > 0.0 && s.radius >= from && s.radius < to)
+                ratios.push_back(s.thicknessRatio);
+        if (ratios.empty())
+            continue;
+        std::sort(ratios.begin(), ratios.end());
+        const std::size_t n = ratios.size();
+        sections[k].section.thicknessRatio =
+            n % 2 == 1 ? ratios[n / 2] : 0.5 * (ratios[n / 2 - 1] + ratios[n / 2]);
+    }
+    return sections;
+}
+
+std::string SectionsText(const std::vector<SectionAtRadius>& sections)
+{
+    std::string text;
+    for (const SectionAtRadius& s : sections) {
+        if (!text.empty())
+            text += ", ";
+        text += SectionChoiceTitle(s.section);
+        if (sections.size() > 1)
+            text += " at " + Fixed(s.radius * 1000.0, 1) + " mm";
+    }
+    return text;
+}
