@@ -1,4 +1,5 @@
 #include "analysis/OperatingPoint.h"
+#include "analysis/SpanSections.h"
 #include "analysis/TabulatedSection.h"
 #include "bench/TabulatedPropeller.h"
 
@@ -33,3 +34,24 @@ static void BM_TabulatedSectionFromTenPolars(benchmark::State& state)
         benchmark::DoNotOptimize(TabulatedSection(polars, 5.0));
 }
 BENCHMARK(BM_TabulatedSectionFromTenPolars);
+
+// The same with the blade's sections along its span: a second section (the
+// polars with 10 % less lift and 20 % more drag) named at 0.9 of the radius,
+// the first at 0.3, so that most stations blend the two. Against
+// BM_AnalyzeTabulated16Stations: the cost of blending.
+static void BM_AnalyzeTabulated16StationsTwoSections(benchmark::State& state)
+{
+    std::vector<Polar> other = TenCamberedPolars();
+    for (Polar& polar : other)
+        for (PolarRow& row : polar.rows) {
+            row.lift *= 0.9;
+            row.drag *= 1.2;
+        }
+    AnalysedPropeller p = TabulatedPropeller16Stations();
+    const double tip = p.diameter * 0.5;
+    UseSectionsAlongSpan(p, {{0.3 * tip, TenCamberedPolars()}, {0.9 * tip, other}});
+    const double n = 5000.0 / 60.0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Analyze(p, 0.4 * n * 0.254, n));
+}
+BENCHMARK(BM_AnalyzeTabulated16StationsTwoSections);

@@ -10,9 +10,10 @@ namespace {
 constexpr double kMetresPerMm = 0.001;
 
 // An entry in mm by the input rules, in metres.
-double ReadLength(const char* option, const std::string& text, double maximumMm)
+double ReadLength(const char* option, const std::string& text, double maximumMm,
+                  double minimumMm = 0.0)
 {
-    const FieldResult<double> read = ReadDoubleField(text, {0.0, maximumMm});
+    const FieldResult<double> read = ReadDoubleField(text, {minimumMm, maximumMm});
     if (!read)
         throw CliError(kExitRefused, std::string(option) + " " + text + ": " + read.message);
     return *read.value * kMetresPerMm;
@@ -30,7 +31,7 @@ const CLI::Validator kNumberGiven(
 bool BuildableArguments::AnyGiven() const
 {
     return !minThickness.empty() || !minChord.empty() || !hubRadius.empty() ||
-           !material.empty() || !safetyFactor.empty();
+           !material.empty() || !safetyFactor.empty() || !making.empty() || !nozzle.empty();
 }
 
 void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments,
@@ -60,6 +61,19 @@ void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments,
             ->type_name("NAME")
             ->check(kNumberGiven);
     command
+        .add_option("--making", arguments.making,
+                    "the buildable optimum's way of making, whose defaults the limits not given "
+                    "take: print (two walls of the nozzle, PLA) or carve (2 mm, beech); print "
+                    "unless given")
+        ->type_name("print|carve")
+        ->check(kNumberGiven);
+    command
+        .add_option("--nozzle", arguments.nozzle,
+                    "printing's nozzle diameter, whose twice is the least thickness; 0.4 unless "
+                    "given")
+        ->type_name("MM")
+        ->check(kNumberGiven);
+    command
         .add_option("--safety-factor", arguments.safetyFactor,
                     "the buildable optimum's least safety factor, at rest at the design engine "
                     "speed and at the design point; 2 unless given")
@@ -72,7 +86,17 @@ OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments)
     OptimumOptions options;
     if (!arguments.AnyGiven())
         return options;
-    BuildableLimits limits = PrintingLimits(kDefaultNozzleDiameter);
+    if (!arguments.making.empty() && arguments.making != "print" && arguments.making != "carve")
+        throw CliError(kExitRefused,
+                       "--making " + arguments.making + ": the way of making is print or carve.");
+    if (arguments.making == "carve" && !arguments.nozzle.empty())
+        throw CliError(kExitRefused, "--nozzle is printing's; it cannot be given with --making carve.");
+    const double nozzle =
+        arguments.nozzle.empty()
+            ? kDefaultNozzleDiameter
+            : ReadLength("--nozzle", arguments.nozzle, kMaxNozzleMm, kMinNozzleMm);
+    BuildableLimits limits =
+        arguments.making == "carve" ? CarvingLimits() : PrintingLimits(nozzle);
     if (!arguments.minThickness.empty())
         limits.minThickness =
             ReadLength("--min-thickness", arguments.minThickness, kMaxLeastThicknessMm);
@@ -102,7 +126,7 @@ OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments)
 void RefuseLimitsWithoutOptimum(const BuildableArguments& arguments, BladeChoice blade)
 {
     if (arguments.AnyGiven() && blade != BladeChoice::Optimum)
-        throw CliError(kExitRefused, "--min-thickness, --min-chord, --hub-radius, --material and "
-                                     "--safety-factor shape the optimum blade; give them with "
-                                     "--blade optimum.");
+        throw CliError(kExitRefused, "--min-thickness, --min-chord, --hub-radius, --material, "
+                                     "--safety-factor, --making and --nozzle shape the optimum "
+                                     "blade; give them with --blade optimum.");
 }

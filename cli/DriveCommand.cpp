@@ -9,7 +9,6 @@
 #include "export/DriveCsv.h"
 #include "export/OptimumExports.h"
 #include "input/FieldText.h"
-#include "io/AtomicFile.h"
 
 #include <CLI/CLI.hpp>
 

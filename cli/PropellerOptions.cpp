@@ -104,7 +104,9 @@ std::vector<SectionAtRadius> NamedSectionsOf(const PropellerOptions& o, const Bl
                              : !o.sectionsPath.empty() ? "--sections "
                                                        : "--sections-from-geometry: ";
         const std::string& given = !o.section.empty() ? o.section : o.sectionsPath;
-        throw CliError(kExitRefused,
+        // A sections file that cannot be read or has a wrong row is a file's
+        // error, as a geometry file's is.
+        throw CliError(o.sectionsPath.empty() ? kExitRefused : kExitFailure,
                        std::string(option) + given + (given.empty() ? "" : ": ") + refusal.what());
     }
     return {};

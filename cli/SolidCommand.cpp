@@ -1,5 +1,8 @@
 #include "cli/SolidCommand.h"
 
+#include "cli/StrengthCommand.h"
+#include "strength/StrengthJudgement.h"
+
 #include "document/TavrinDoc.h"
 #include "export/OptimumExports.h"
 #include "input/FieldText.h"
@@ -127,5 +130,9 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     } catch (const CSolidModelError& error) {
         throw CliError(kExitFailure, "cannot make the solid model: " + std::string(error.what()));
     }
+    if (choice == BladeChoice::Design)
+        WarnAboutStrength(
+            "solid", [&] { return DesignedBladeToJudge(*document, options); },
+            MaterialNamed("PLA"), kDefaultSafetyFactor);
     return kExitSuccess;
 }

@@ -5,6 +5,7 @@
 #include "export/BladeToJudge.h"
 #include "export/NumberText.h"
 #include "export/StrengthCsv.h"
+#include "export/StrengthWarnings.h"
 #include "input/FieldText.h"
 #include "optimum/BuildableLimits.h"
 #include "optimum/OptimumBlade.h"
@@ -20,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,30 @@ ExitStatus StrengthCommand(const StrengthArguments& arguments)
     if (const auto warning = SolidityWarning(judged.blade))
         Warn(*warning);
     return kExitSuccess;
+}
+
+void WarnAboutStrength(const char* command, const std::function<BladeToJudge()>& blade,
+                       const Material& material, double margin)
+{
+    std::vector<std::string> warnings;
+    try {
+        warnings = StrengthWarningsOf(blade(), material, margin);
+    } catch (const std::invalid_argument&) {  // Refusal, and the analysis' own: nothing to judge
+        return;
+    }
+    for (const std::string& warning : warnings)
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
+void WarnAboutOptimumStrength(const char* command, const OptimumBlade& blade,
+                              const OptimumOptions& options)
+{
+    const std::optional<BuildableLimits>& limits = options.limits;
+    const Material material =
+        limits && limits->material ? *limits->material : MaterialNamed("PLA");
+    WarnAboutStrength(
+        command, [&] { return OptimumBladeToJudge(blade, limits); }, material,
+        limits ? limits->leastSafetyFactor : kDefaultSafetyFactor);
 }
 
 ExitStatus MaterialsCommand()

@@ -3,6 +3,8 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/MaterialOptions.h"
+#include "export/BladeToJudge.h"
+#include "optimum/OptimumBlade.h"
 
 #include <functional>
 #include <string>
@@ -28,6 +30,17 @@ struct StrengthArguments {
 // sentence with the least safety factor, where it sits and the engine speed
 // that breaks the blade, and the warnings, go to the standard error stream.
 ExitStatus StrengthCommand(const StrengthArguments& arguments);
+
+// The strength warnings of a blade a command writes out (StrengthWarningsOf),
+// each on the standard error in the command's name; a blade its strength
+// cannot judge is written all the same, without them.
+void WarnAboutStrength(const char* command, const std::function<BladeToJudge()>& blade,
+                       const Material& material, double margin);
+
+// The same for the optimum blade of the options, judged in the limits'
+// material and margin (PLA and kDefaultSafetyFactor without limits).
+void WarnAboutOptimumStrength(const char* command, const OptimumBlade& blade,
+                              const OptimumOptions& options);
 
 // Writes the materials table as CSV: material,density_kg_m3,tensile_strength_mpa,modulus_gpa.
 ExitStatus MaterialsCommand();

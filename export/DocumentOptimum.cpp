@@ -1,6 +1,7 @@
 #include "export/DocumentOptimum.h"
 
 #include "document/TavrinDoc.h"
+#include "optimum/ThinSections.h"
 #include "text/Refusal.h"
 
 #include <fmt/format.h>
@@ -29,8 +30,13 @@ void SetOptimumLimits(CTavrinDoc& document, const OptimumLimitsChoice& choice)
 
 std::string OptimumLimitsText(const OptimumLimitsChoice& choice, const OptimumBlade* blade)
 {
+    std::string thin;
+    if (blade != nullptr)
+        if (const auto warning = ThinSectionsWarning(
+                *blade, choice.limits.value_or(PrintingLimits(kDefaultNozzleDiameter))))
+            thin = " " + *warning;
     if (!choice.limits)
-        return "The minimum-induced-loss blade, without the limits of making it.";
+        return "The minimum-induced-loss blade, without the limits of making it." + thin;
     const BuildableLimits& limits = *choice.limits;
     std::string text = fmt::format(
         "The buildable optimum: at least {:g} mm thick and {:g} mm wide from a hub radius of "
@@ -48,7 +54,7 @@ std::string OptimumLimitsText(const OptimumLimitsChoice& choice, const OptimumBl
                                 s.engineSpeed * 60.0, s.leastSafetyRadius * 1000.0);
         }
     }
-    return text + ".";
+    return text + "." + thin;
 }
 
 OptimumOptions OptimumOptionsOf(const CTavrinDoc& document)

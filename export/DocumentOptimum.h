@@ -24,8 +24,10 @@ const OptimumLimitsChoice& OptimumLimitsOf(const CTavrinDoc& document);
 // Keeps the choice; the caller tells the document's windows.
 void SetOptimumLimits(CTavrinDoc& document, const OptimumLimitsChoice& choice);
 
-// The choice in words for the windows: "The minimum-induced-loss blade,
-// without the limits of making it." or "The buildable optimum: at least
+// The choice in words for the windows, with the blade's ThinSectionsWarning
+// after it where it is too thin (against printing's 0.8 mm without limits):
+// "The minimum-induced-loss blade, without the limits of making it. The
+// optimum blade is thinner than ..." or "The buildable optimum: at least
 // 0.8 mm thick and 0 mm wide from a hub radius of 5 mm, in PLA with a
 // least safety factor of 2 (2.00 at rest at 24000 rev/min, at 70 mm from
 // the axis).", the figures in brackets those of the blade when given.

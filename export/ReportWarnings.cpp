@@ -6,12 +6,12 @@
 #include "export/CaseWarnings.h"
 #include "export/DocumentOptimum.h"
 #include "numerics/Constants.h"
+#include "text/Refusal.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -29,7 +29,7 @@ std::optional<DesignCheck> CheckOfReportBlade(const CTavrinDoc& document)
 {
     try {
         return CheckDesign(AnalysedDesign(document.m_case, document.m_stations, document.ValidStationCount()));
-    } catch (const std::invalid_argument&) {
+    } catch (const Refusal&) {
         return std::nullopt;
     }
 }

@@ -30,12 +30,6 @@ double ThicknessRatioAt(const BuildableLimits& limits, double r, double hubRadiu
     return limits.rootThicknessRatio + w * (limits.tipThicknessRatio - limits.rootThicknessRatio);
 }
 
-double LeastChordAt(const BuildableLimits& limits, double r, double hubRadius, double tipRadius)
-{
-    return std::max(limits.minChord,
-                    limits.minThickness / ThicknessRatioAt(limits, r, hubRadius, tipRadius));
-}
-
 void CheckBuildableLimits(const BuildableLimits& limits)
 {
     const auto length = [](const char* what, double metres) {

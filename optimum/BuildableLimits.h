@@ -39,10 +39,6 @@ inline constexpr double kDefaultNozzleDiameter = 0.0004;  // m
 double ThicknessRatioAt(const BuildableLimits& limits, double r, double hubRadius,
                         double tipRadius);
 
-// The narrowest chord (m) at radius r that the limits allow: the least chord,
-// or the chord whose section is the least thickness, whichever is wider.
-double LeastChordAt(const BuildableLimits& limits, double r, double hubRadius, double tipRadius);
-
 // Throws Refusal, with a sentence for the user, unless every limit is a
 // finite number of 0 or more, the thickness ratios lie above 0 and at most
 // 0.5, and with a material the least safety factor is a finite number of 1
@@ -57,3 +53,5 @@ inline constexpr double kMaxLeastChordMm = 200.0;
 inline constexpr double kMaxHubRadiusMm = 250.0;
 inline constexpr double kMinLeastSafetyFactor = 1.0;
 inline constexpr double kMaxLeastSafetyFactor = 20.0;
+inline constexpr double kMinNozzleMm = 0.1;
+inline constexpr double kMaxNozzleMm = 2.0;

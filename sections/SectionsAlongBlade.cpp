@@ -152,23 +152,34 @@ std::vector<SectionAtRadius> SectionsFromGeometry(const BladeGeometry& geometry)
             sections.push_back({named.radius, {LibrarySectionShape(*section), std::nullopt}});
         previous = section;
     }
-    // Each named section's thickness: the median of its stations' ratios.
-    for (std::size_t k = 0; k < sections.size(); ++k) {
-        const double from = k == 0 ? -1.0 : 0.5 * (sections[k - 1].radius + sections[k].radius);
-        const double to = k + 1 == sections.size()
-                              ? 1e9
-                              : 0.5 * (sections[k].radius + sections[k + 1].radius);
-        std::vector<double> ratios;
-        for (const GeometryStation& s : geometry.stations)
-            if (s.thicknessRatio > 0.0 && s.radius >= from && s.radius < to)
-                ratios.push_back(s.thicknessRatio);
-        if (ratios.empty())
+    // Each named section's thickness: the mean of the stations' ratios, each
+    // weighted by the share of the station's coefficients the section gives
+    // (the analysis's blend between named sections) and by r^2 c, as a
+    // station's thrust grows with its chord and the square of its speed.
+    std::vector<double> weighted(sections.size(), 0.0), weights(sections.size(), 0.0);
+    for (const GeometryStation& s : geometry.stations) {
+        if (!(s.thicknessRatio > 0.0))
             continue;
-        std::sort(ratios.begin(), ratios.end());
-        const std::size_t n = ratios.size();
-        sections[k].section.thicknessRatio =
-            n % 2 == 1 ? ratios[n / 2] : 0.5 * (ratios[n / 2 - 1] + ratios[n / 2]);
+        std::size_t outer = 0;
+        while (outer < sections.size() && sections[outer].radius <= s.radius)
+            ++outer;
+        const double w = s.radius * s.radius * s.chord;
+        if (outer == 0 || outer == sections.size()) {
+            const std::size_t only = outer == 0 ? 0 : sections.size() - 1;
+            weighted[only] += w * s.thicknessRatio;
+            weights[only] += w;
+            continue;
+        }
+        const double share = (s.radius - sections[outer - 1].radius) /
+                             (sections[outer].radius - sections[outer - 1].radius);
+        weighted[outer - 1] += (1.0 - share) * w * s.thicknessRatio;
+        weights[outer - 1] += (1.0 - share) * w;
+        weighted[outer] += share * w * s.thicknessRatio;
+        weights[outer] += share * w;
     }
+    for (std::size_t k = 0; k < sections.size(); ++k)
+        if (weights[k] > 0.0)
+            sections[k].section.thicknessRatio = weighted[k] / weights[k];
     return sections;
 }
 

@@ -26,11 +26,11 @@ std::vector<SectionAtRadius> ParseSectionsText(std::string_view text,
                                                const std::filesystem::path& file);
 
 // The sections a maker's geometry file names (its AIRFOIL SECTIONS), each a
-// library section by its name, at the thickness the file's table gives the
-// stations nearer to it than to any other named section (their median:
-// the table scales each station's section to its own ratio, and most of a
-// section's stations share one). Where the table has no thickness ratios,
-// each section keeps its own. Throws Refusal when the file names no
+// library section by its name, at the thickness ratio of the file's table
+// averaged over the stations, each weighted by the share of its coefficients
+// the section gives (the blend between named sections the analysis makes)
+// and by r^2 c, where a station's thrust comes from. Where the table has no
+// thickness ratios, each section keeps its own. Throws Refusal when the file names no
 // sections, or names one the library does not have.
 std::vector<SectionAtRadius> SectionsFromGeometry(const BladeGeometry& geometry);
 

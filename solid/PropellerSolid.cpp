@@ -387,7 +387,10 @@ CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blad
         BRepAlgoAPI_Fuse fuse;
         fuse.SetArguments(arguments);
         fuse.SetTools(tools);
-        fuse.SetRunParallel(Standard_True);
+        // In one thread: the kernel's parallel fuse of a few blades spent
+        // twice the processor time, most of it waiting on its own locks,
+        // and finished no sooner.
+        fuse.SetRunParallel(Standard_False);
         fuse.Build();
         if (!fuse.IsDone())
             Refuse("The blades could not be joined to the hub.");

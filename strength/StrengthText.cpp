@@ -15,6 +15,8 @@ constexpr double kMmPerMetre = 1000.0;
 // exponent.
 std::string FactorText(double factor)
 {
+    if (factor < 0.01)
+        return "less than 0.01";
     if (factor >= 10.0)
         return fmt::format("{:.0f}", std::floor(factor));
     const double unit = std::pow(10.0, std::floor(std::log10(factor)) - 1.0);

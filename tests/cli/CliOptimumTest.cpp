@@ -1,5 +1,7 @@
 #include "tests/cli/CliFixture.h"
 
+#include "export/BladeToJudge.h"
+
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
 #include "drawing/BladeTemplate.h"
@@ -67,7 +69,9 @@ TEST_F(CliTest, OptimumWritesTheCasesOptimumBlade)
     EXPECT_EQ(outcome.err,
               "tavra-cli optimum: warning: The optimum blade is thinner than 0.8 mm between 10 "
               "and 80 mm from the axis, 0.14 mm at its thinnest (at 80 mm): too thin to make; the "
-              "buildable optimum widens it to that thickness.\n");
+              "buildable optimum widens it to that thickness.\n" +
+                  StrengthWarningLines("optimum", BladeToJudgeOf(blade.propeller)));
+    EXPECT_THAT(outcome.err, HasSubstr("tavra-cli optimum: warning: In PLA this blade breaks near"));
     EXPECT_EQ(outcome.out, OptimumCsv(blade));
 
     const std::vector<std::string> lines = SplitLines(outcome.out);
@@ -178,7 +182,9 @@ TEST_F(CliTest, TemplateTakesEitherBlade)
     const CliOutcome outcome = Run({"template", path, "--blade", "optimum", "-o", out});
     EXPECT_EQ(outcome.exitStatus, 0);
     const auto document = Opened(path);
-    EXPECT_EQ(outcome.err, ThinWarning("template", DesignOptimumBlade(document->m_case)));
+    const OptimumBlade optimum = DesignOptimumBlade(document->m_case);
+    EXPECT_EQ(outcome.err, ThinWarning("template", optimum) +
+                               StrengthWarningLines("template", BladeToJudgeOf(optimum.propeller)));
     EXPECT_NE(outcome.err, "");
     const WorkshopBlade blade =
         OptimumWorkshopBlade(*document, DesignOptimumBlade(document->m_case));
@@ -262,9 +268,18 @@ TEST_F(CliTest, TheSameLimitsGiveTheSameBuildableBladeInEveryCommand)
     EXPECT_EQ(WithoutTimeStamps(ReadText(out)),
               WithoutTimeStamps(DrawingToSvg(BuildBladeTemplate(OptimumWorkshopBlade(*document, blade)))));
 
-    // Only the hub given: the other limits are printing's with a 0.4 mm nozzle in PLA.
+    // Only the hub given: the other limits are printing's with a 0.4 mm nozzle in PLA;
+    // the way of making gives the defaults of the others.
     EXPECT_EQ(Run({"optimum", path, "--hub-radius", "12"}).out,
               OptimumCsv(DesignOptimumBlade(document->m_case, Buildable(0.8, 0.0, 12.0))));
+    OptimumOptions carved;
+    carved.limits = CarvingLimits();
+    EXPECT_EQ(Run({"optimum", path, "--making", "carve"}).out,
+              OptimumCsv(DesignOptimumBlade(document->m_case, carved)));
+    OptimumOptions coarse;
+    coarse.limits = PrintingLimits(0.0006);
+    EXPECT_EQ(Run({"optimum", path, "--nozzle", "0.6"}).out,
+              OptimumCsv(DesignOptimumBlade(document->m_case, coarse)));
 }
 
 TEST_F(CliTest, LimitsThatCannotBeReadOrDoNotShapeTheBladeAreRefused)
@@ -278,8 +293,12 @@ TEST_F(CliTest, LimitsThatCannotBeReadOrDoNotShapeTheBladeAreRefused)
         {{"optimum", "--min-thickness="}, "--min-thickness: Please enter a number."},
         {{"optimum", "--hub-radius", "85"}, "A hub radius of 85 mm does not lie inside a blade of 170 mm diameter."},
         {{"template", "--min-chord", "3"},
-         "--min-thickness, --min-chord, --hub-radius, --material and --safety-factor shape the "
-         "optimum blade; give them with --blade optimum."},
+         "--min-thickness, --min-chord, --hub-radius, --material, --safety-factor, --making and "
+         "--nozzle shape the optimum blade; give them with --blade optimum."},
+        {{"optimum", "--making", "mould"}, "--making mould: the way of making is print or carve."},
+        {{"optimum", "--making", "carve", "--nozzle", "0.4"},
+         "--nozzle is printing's; it cannot be given with --making carve."},
+        {{"optimum", "--nozzle", "0.05"}, "--nozzle 0.05: Please enter a number between 0.1 and 2."},
         {{"optimum", "--safety-factor", "0.5"}, "--safety-factor 0.5: Please enter a number between 1 and 20."},
         {{"optimum", "--material", "cheese"}, "--material cheese: "},
         {{"optimum", "--safety-factor", "10"}, "tavra-cli optimum: In PLA no blade of 170 mm diameter keeps"},

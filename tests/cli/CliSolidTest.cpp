@@ -3,8 +3,11 @@
 // the model cannot be made, the old file then kept whole).
 #include "tests/cli/CliFixture.h"
 
+#include "export/BladeToJudge.h"
+
 #include "tests/support/AdmeshReport.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 using testing::HasSubstr;
@@ -18,7 +21,10 @@ TEST_F(SolidCli, WritesTheDefaultCaseAsCleanStlAndAsStep)
     const CliOutcome stl = Run({"solid", "-o", "prop.stl"});
     ASSERT_EQ(stl.exitStatus, 0) << stl.err;
     EXPECT_EQ(stl.out, "");
-    EXPECT_EQ(stl.err, "");
+    // The report's blade in PLA falls short of a safety factor of 2: it is
+    // written, with the warning.
+    EXPECT_EQ(stl.err, StrengthWarningLines("solid", DesignedBladeToJudge(CTavrinDoc{})));
+    EXPECT_THAT(stl.err, HasSubstr("tavra-cli solid: warning: In PLA this blade breaks near 34,000"));
     EXPECT_EQ(AdmeshFaults(AdmeshReport(dir.File("prop.stl"))), "");
 
     const CliOutcome step = Run({"solid", "-o", "prop.step"});
@@ -112,6 +118,9 @@ TEST_F(SolidCli, NamesAFolderItCannotWriteIn)
 // the program in a folder of its own shows what a missing or broken one says.
 TEST_F(SolidCli, SaysWhichModuleIsMissingOrBroken)
 {
+    // The sanitized build's tests name the build's module folder in
+    // LD_LIBRARY_PATH, where the copy would find the module all the same.
+    ::unsetenv("LD_LIBRARY_PATH");
     const std::filesystem::path bin = dir.Path() / "bin";
     const std::filesystem::path modules = dir.Path() / "lib" / "tavra";
     std::filesystem::create_directories(bin);

@@ -122,8 +122,9 @@ TEST_F(CliTest, StrengthRefusesWhatItCannotJudge)
         {{"strength", "--rpm", "20000", "--engine-speed", "300"},
          "tavra-cli strength: give the engine speed once: --rpm or --engine-speed.\n"},
         {{"strength", "--min-thickness", "0.8"},
-         "tavra-cli strength: --min-thickness, --min-chord, --hub-radius, --material and "
-         "--safety-factor shape the optimum blade; give them with --blade optimum.\n"},
+         "tavra-cli strength: --min-thickness, --min-chord, --hub-radius, --material, "
+         "--safety-factor, --making and --nozzle shape the optimum blade; give them with "
+         "--blade optimum.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.back());

@@ -46,7 +46,8 @@ TEST(SectionsFile, RefusesRowsNamingTheLine)
 }
 
 // The 10x7 SF names E63 at 4.90 in and APC12 at 5.00 in; its table makes
-// the E63's stations 4.45 % thick and the two at the tip 8.62 and 10 %.
+// most of the E63's stations 4.45 % thick (6.6 % at the root) and the tip's
+// 7.2 to 10 %: weighted by r^2 c, 4.64 % and 8.21 %.
 TEST(SectionsFromGeometry, TakesTheMakersSectionsAtTheirThickness)
 {
     const auto folder = ValidationDir();
@@ -57,9 +58,9 @@ TEST(SectionsFromGeometry, TakesTheMakersSectionsAtTheirThickness)
     const std::vector<SectionAtRadius> sections = SectionsFromGeometry(geometry);
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_NEAR(sections[0].radius, 4.90 * 0.0254, 1e-12);
-    EXPECT_EQ(sections[0].section.thicknessRatio, 0.0445);
-    EXPECT_NEAR(*sections[1].section.thicknessRatio, 0.0931, 1e-12);
-    EXPECT_EQ(SectionsText(sections), "E63 at 4.45 % at 124.5 mm, NACA 4412 at 9.31 % at 127.0 mm");
+    EXPECT_NEAR(*sections[0].section.thicknessRatio, 0.04645, 5e-5);
+    EXPECT_NEAR(*sections[1].section.thicknessRatio, 0.0821, 5e-5);
+    EXPECT_EQ(SectionsText(sections), "E63 at 4.64 % at 124.5 mm, NACA 4412 at 8.21 % at 127.0 mm");
 
     BladeGeometry unnamed = geometry;
     unnamed.namedSections.clear();

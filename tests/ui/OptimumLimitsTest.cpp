@@ -68,7 +68,10 @@ private slots:
         QVERIFY(view != nullptr);
         CTavrinDoc& document = *fixture.Frame().ActiveDocument();
         QCOMPARE(view->LimitsLabel()->text(),
-                 QStringLiteral("The minimum-induced-loss blade, without the limits of making it."));
+                 QStringLiteral("The minimum-induced-loss blade, without the limits of making it. "
+                                "The optimum blade is thinner than 0.8 mm between 10 and 80 mm from "
+                                "the axis, 0.12 mm at its thinnest (at 80 mm): too thin to make; the "
+                                "buildable optimum widens it to that thickness."));
 
         COptimumLimitsDlg* dialog = OpenLimits(view);
         QVERIFY(dialog != nullptr);
@@ -77,6 +80,15 @@ private slots:
         QCOMPARE(dialog->MinThickness()->text(), QStringLiteral("0.8"));  // printing's
         QCOMPARE(dialog->Material()->currentText(), QStringLiteral("PLA"));
         dialog->Buildable()->setChecked(true);
+        // Carving's defaults, then back to printing's.
+        dialog->Making()->setCurrentIndex(1);
+        emit dialog->Making()->activated(1);
+        QCOMPARE(dialog->MinThickness()->text(), QStringLiteral("2"));
+        QCOMPARE(dialog->Material()->currentText(), QStringLiteral("beech"));
+        dialog->Making()->setCurrentIndex(0);
+        emit dialog->Making()->activated(0);
+        QCOMPARE(dialog->MinThickness()->text(), QStringLiteral("0.8"));
+        QCOMPARE(dialog->Material()->currentText(), QStringLiteral("PLA"));
         QVERIFY(dialog->MinThickness()->isEnabled());
         dialog->MinThickness()->setText(QStringLiteral("1"));
         dialog->Material()->setCurrentText(QStringLiteral("PETG"));

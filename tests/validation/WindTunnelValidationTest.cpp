@@ -1,8 +1,11 @@
 #include "analysis/ImportedPropeller.h"
+#include "analysis/NamedSections.h"
 #include "analysis/OperatingPoint.h"
 #include "bladefiles/BladeGeometry.h"
 #include "bladefiles/MeasuredPerformance.h"
 #include "bladefiles/Polar.h"
+#include "sections/SectionsAlongBlade.h"
+#include "sections/XfoilRun.h"
 #include "tests/support/ValidationDir.h"
 
 #include <fmt/format.h>
@@ -32,6 +35,7 @@ struct Propeller {
     double ctBound;
     double cpBound;
     double etaBound;
+    const char* sectionsFrom = nullptr;  // the maker's file naming the sections, in place of polars
 };
 
 constexpr const char* kNaca4412 = "naca4412_Ncrit=6";
@@ -74,11 +78,29 @@ std::vector<fs::path> FilesIn(const fs::path& folder)
     return files;
 }
 
-Errors Validate(const fs::path& data, const Propeller& k, PointLog& log)
+AnalysedPropeller WithPolarsOf(const fs::path& data, const Propeller& k)
 {
     const std::vector<Polar> polars = ReadPolars(FilesIn(data / "polars" / k.polars));
     const BladeGeometry geometry = ReadBladeGeometry(data / k.folder / k.geometry, k.diameter);
-    AnalysedPropeller p = ImportedPropeller(geometry, 2, std::nullopt, polars);
+    return ImportedPropeller(geometry, 2, std::nullopt, polars);
+}
+
+// The blade of the geometry file with the sections the maker's file of its
+// folder names, their polars Tavra's own.
+AnalysedPropeller WithNamedSections(const fs::path& data, const Propeller& k)
+{
+    const BladeGeometry geometry = ReadBladeGeometry(data / k.folder / k.geometry, k.diameter);
+    const BladeGeometry maker = ReadBladeGeometry(data / k.folder / k.sectionsFrom, k.diameter);
+    AnalysedPropeller p = ImportedBlade(geometry, 2, std::nullopt);
+    const SectionsUsed used = UseNamedSections(p, SectionsFromGeometry(maker));
+    std::printf("%s: %s\n", k.name, used.note.c_str());
+    return p;
+}
+
+Errors Validate(const fs::path& data, const Propeller& k, PointLog& log,
+                AnalysedPropeller (*propellerOf)(const fs::path&, const Propeller&) = WithPolarsOf)
+{
+    AnalysedPropeller p = propellerOf(data, k);
     p.density = 1.225;  // as the measurements' coefficients are compared
 
     Errors e;
@@ -156,6 +178,46 @@ TEST(WindTunnelValidation, MeanErrorsOfEveryMeasuredPointStayWithinTheirBounds)
     for (const Propeller& k : propellers) {
         SCOPED_TRACE(k.name);
         const Errors e = Validate(*data, k, log);
+        std::printf("| %s | %zu (%zu) | %.4f | %.4f | %.3f (%zu) |\n", k.name, e.points,
+                    e.staticPoints, e.ct, e.cp, e.eta, e.etaPoints);
+        EXPECT_LE(e.ct, k.ctBound);
+        EXPECT_LE(e.cp, k.cpBound);
+        EXPECT_LE(e.eta, k.etaBound);
+        EXPECT_GT(e.points, 50u);
+    }
+}
+
+// The same propellers with the sections their makers' files name, at those
+// files' thickness ratios, with polars Tavra computes with XFOIL (Ncrit 9)
+// or ships: the two UIUC tables take the sections of the PE0 file beside
+// them. Needs XFOIL for the sections scaled to other thicknesses than their
+// own (a first run computes them for a few minutes, later ones read the
+// cache).
+TEST(WindTunnelValidation, WithTheSectionsTheMakersName)
+{
+    const std::optional<fs::path> data = ValidationDir();
+    if (!data)
+        GTEST_SKIP() << kNoValidationData;
+    if (XfoilProgram().empty())
+        GTEST_SKIP() << "xfoil is not installed: the makers' sections at their thickness need it";
+    const Propeller propellers[] = {
+        {"10x7 SF, UIUC table", "apc_10x7sf", "apcsf_10x7_geom.txt", nullptr, 0.254, 0.0300, 0.0200, 0.760,
+         "10x7SF-PERF.PE0"},
+        {"10x7 SF, PE0", "apc_10x7sf", "10x7SF-PERF.PE0", nullptr, 0.254, 0.0135, 0.0095, 0.250,
+         "10x7SF-PERF.PE0"},
+        {"16x8 E, PE0", "apc_16x8e", "16x8E-PERF.PE0", nullptr, 0.4064, 0.0080, 0.0019, 0.140,
+         "16x8E-PERF.PE0"},
+        {"4.2x4, UIUC table", "apc_4.2x4", "apcff_4.2x4_geom.txt", nullptr, 0.10668, 0.0118, 0.0118, 0.052,
+         "42x4-PERF.PE0"},
+        {"4.2x4, PE0", "apc_4.2x4", "42x4-PERF.PE0", nullptr, 0.10668, 0.0198, 0.0192, 0.150,
+         "42x4-PERF.PE0"},
+    };
+    PointLog log;
+    std::printf("| Propeller, geometry | Points (static) | mean abs CT error | mean abs CP error "
+                "| mean abs eta error (points) |\n");
+    for (const Propeller& k : propellers) {
+        SCOPED_TRACE(k.name);
+        const Errors e = Validate(*data, k, log, WithNamedSections);
         std::printf("| %s | %zu (%zu) | %.4f | %.4f | %.3f (%zu) |\n", k.name, e.points,
                     e.staticPoints, e.ct, e.cp, e.eta, e.etaPoints);
         EXPECT_LE(e.ct, k.ctBound);

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <optional>
 #include <cmath>
 #include <cstring>
+#include <malloc.h>
 #include <stdexcept>
 
 CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidget* parent)
@@ -99,6 +101,12 @@ CModel3dView::~CModel3dView()
     DetachFromDocument();
     // A model being made finishes on its own; nothing here waits for it.
     m_watcher.disconnect(this);
+    // The kernel's and Qt 3D's heap, freed as the window and its scene go,
+    // stays in the C library's pools of the threads that used it (the
+    // worker's and the renderer's) until it is handed back: once the widgets
+    // are gone, after this event, give back what is free. The libraries'
+    // code stays mapped (shared and clean), as the modules are never unloaded.
+    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
 }
 
 void CModel3dView::DetachFromDocument()

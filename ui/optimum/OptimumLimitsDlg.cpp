@@ -61,9 +61,9 @@ void Remember(const OptimumLimitsChoice& choice)
     settings.endGroup();
 }
 
-QLineEdit* Field(QWidget* parent, const char* name, double value)
+QLineEdit* Field(QWidget* parent, const char* name)
 {
-    auto* field = new QLineEdit(NumberText(value), parent);
+    auto* field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
     return field;
 }
@@ -81,23 +81,26 @@ COptimumLimitsDlg::COptimumLimitsDlg(const OptimumLimitsChoice& proposed, QWidge
                                    "too narrow or too weak"), this);
     m_buildable->setObjectName(QStringLiteral("buildable"));
     m_buildable->setChecked(proposed.limits.has_value());
-    m_minThickness = Field(this, "minThickness", limits.minThickness * kMmPerMetre);
-    m_minChord = Field(this, "minChord", limits.minChord * kMmPerMetre);
-    m_hubRadius = Field(this, "hubRadius", shown.hubRadius * kMmPerMetre);
+    m_making = new QComboBox(this);
+    m_making->setObjectName(QStringLiteral("making"));
+    m_making->addItems({tr("Printed, 0.4 mm nozzle"), tr("Carved")});
+    m_minThickness = Field(this, "minThickness");
+    m_minChord = Field(this, "minChord");
+    m_hubRadius = Field(this, "hubRadius");
+    m_hubRadius->setText(NumberText(shown.hubRadius * kMmPerMetre));
     m_material = new QComboBox(this);
     m_material->setObjectName(QStringLiteral("material"));
-    for (const ::Material& known : KnownMaterials()) {
+    for (const ::Material& known : KnownMaterials())
         m_material->addItem(QString::fromStdString(known.name));
-        if (known.name == limits.material->name)
-            m_material->setCurrentIndex(m_material->count() - 1);
-    }
-    m_safetyFactor = Field(this, "safetyFactor", limits.leastSafetyFactor);
+    m_safetyFactor = Field(this, "safetyFactor");
+    ShowLimits(limits);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setWordWrap(true);
 
     auto* form = new QFormLayout;
     form->addRow(m_buildable);
+    form->addRow(tr("Made"), m_making);
     form->addRow(tr("Least thickness, mm"), m_minThickness);
     form->addRow(tr("Least chord, mm"), m_minChord);
     form->addRow(tr("Hub radius, mm"), m_hubRadius);
@@ -107,6 +110,10 @@ COptimumLimitsDlg::COptimumLimitsDlg(const OptimumLimitsChoice& proposed, QWidge
     connect(buttons, &QDialogButtonBox::accepted, this, &COptimumLimitsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &COptimumLimitsDlg::reject);
     connect(m_buildable, &QCheckBox::toggled, this, [this] { ShowEnabled(); });
+    // A way of making chosen fills the fields with its defaults.
+    connect(m_making, &QComboBox::activated, this, [this](int index) {
+        ShowLimits(index == 1 ? CarvingLimits() : PrintingLimits(kDefaultNozzleDiameter));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_message);
@@ -114,11 +121,19 @@ COptimumLimitsDlg::COptimumLimitsDlg(const OptimumLimitsChoice& proposed, QWidge
     ShowEnabled();
 }
 
+void COptimumLimitsDlg::ShowLimits(const BuildableLimits& limits)
+{
+    m_minThickness->setText(NumberText(limits.minThickness * kMmPerMetre));
+    m_minChord->setText(NumberText(limits.minChord * kMmPerMetre));
+    m_material->setCurrentText(QString::fromStdString(limits.material->name));
+    m_safetyFactor->setText(NumberText(limits.leastSafetyFactor));
+}
+
 void COptimumLimitsDlg::ShowEnabled()
 {
     const bool on = m_buildable->isChecked();
-    for (QWidget* field : std::initializer_list<QWidget*>{m_minThickness, m_minChord, m_hubRadius,
-                                                          m_material, m_safetyFactor})
+    for (QWidget* field : std::initializer_list<QWidget*>{m_making, m_minThickness, m_minChord,
+                                                          m_hubRadius, m_material, m_safetyFactor})
         field->setEnabled(on);
 }
 

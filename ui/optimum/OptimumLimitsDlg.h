@@ -15,7 +15,9 @@ class QLineEdit;
 
 // The limits of a document's optimum blade, as `tavra-cli optimum` takes
 // them: whether it is the buildable optimum, and then its least thickness
-// and chord (mm), hub radius (mm), material and least safety factor. The
+// and chord (mm), hub radius (mm), material and least safety factor, which
+// a way of making (printing with a 0.4 mm nozzle, carving) fills with its
+// defaults. The
 // fields refuse what the command line refuses, with the same sentence after
 // the field's name, and OK stays on the dialog while one is refused. The
 // values last taken are kept in the settings and proposed for a document
@@ -32,6 +34,7 @@ public:
     const std::optional<OptimumLimitsChoice>& Chosen() const { return m_chosen; }
 
     QCheckBox* Buildable() const { return m_buildable; }
+    QComboBox* Making() const { return m_making; }
     QLineEdit* MinThickness() const { return m_minThickness; }
     QLineEdit* MinChord() const { return m_minChord; }
     QLineEdit* HubRadius() const { return m_hubRadius; }
@@ -42,8 +45,10 @@ public:
 
 private:
     void ShowEnabled();
+    void ShowLimits(const BuildableLimits& limits);
 
     QCheckBox* m_buildable;
+    QComboBox* m_making;
     QLineEdit* m_minThickness;
     QLineEdit* m_minChord;
     QLineEdit* m_hubRadius;
