@@ -31,3 +31,9 @@ SectionsUsed UseNamedSections(AnalysedPropeller& propeller,
                               const std::vector<SectionAtRadius>& sections,
                               double ncrit = kDefaultNcrit,
                               std::span<const double> reynolds = kSectionReynoldsNumbers);
+
+// The polars of one section, as UseNamedSections takes them, for what takes
+// one set of polars (the optimum blade's design); `used` says which.
+std::vector<Polar> PolarsOfNamedSection(const SectionChoice& section, SectionsUsed& used,
+                                        double ncrit = kDefaultNcrit,
+                                        std::span<const double> reynolds = kSectionReynoldsNumbers);

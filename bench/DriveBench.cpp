@@ -1,20 +1,13 @@
 #include "analysis/ImportedPropeller.h"
 #include "analysis/OperatingPoint.h"
+#include "bench/ProcessRun.h"
 #include "bench/TabulatedPropeller.h"
 #include "drive/DrivePoint.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -31,23 +24,9 @@ Drive ThreeCellDrive()
 // Runs tavra-cli with the arguments, its output thrown away; throws unless it ends with 0.
 void RunCli(const std::vector<std::string>& arguments)
 {
-    std::vector<char*> argv;
-    std::string program = TAVRA_CLI_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        throw std::runtime_error("tavra-cli failed");
+    std::vector<std::string> command{TAVRA_CLI_PATH};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    RunProcessSeconds(command);
 }
 
 }  // namespace

@@ -364,6 +364,7 @@ void AddOptimum(CLI::App& app, Runner& run)
     struct Arguments {
         std::string casePath, outputPath;
         std::vector<std::string> polars;
+        std::string section;
         BuildableArguments buildable;
     };
     auto args = std::make_shared<Arguments>();
@@ -384,11 +385,15 @@ void AddOptimum(CLI::App& app, Runner& run)
                         "each station then works at its best lift-to-drag point")
         ->type_name("FILE")
         ->allow_extra_args(false);
+    command->add_option("--section", args->section,
+                        "the section, its polars shipped, cached or computed with XFOIL, in "
+                        "place of --polar files: " + SectionEntryHelp())
+        ->type_name("NAME|FILE");
     AddBuildableOptions(*command, args->buildable);
     command->callback([args, &run] {
         run = [args] {
             return OptimumCommand(args->casePath, args->outputPath, args->polars,
-                                  ReadOptimumOptions(args->buildable));
+                                  ReadOptimumOptions(args->buildable), args->section);
         };
     });
 }
@@ -420,10 +425,7 @@ void AddSolid(CLI::App& app, Runner& run)
         ->check(kFileName);
     command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
     command
-        ->add_option("--section", args->section,
-                     "the sections: naca and four digits, or a coordinates file in the Selig "
-                     "format (name line, then x y from the trailing edge over the upper side "
-                     "and back)")
+        ->add_option("--section", args->section, "the sections: " + SectionEntryHelp())
         ->type_name("NAME|FILE.dat")
         ->capture_default_str();
     command

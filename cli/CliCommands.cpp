@@ -11,6 +11,7 @@
 #include "optimum/ThinSections.h"
 #include "cli/CaseJson.h"
 #include "cli/DesignSweep.h"
+#include "cli/PropellerOptions.h"
 #include "cli/JsonText.h"
 #include "document/TavrinDoc.h"
 #include "drawing/BladeTemplate.h"
@@ -231,9 +232,14 @@ BladeChoice ReadBladeChoice(const std::string& text)
 
 ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
                           const std::vector<std::string>& polarPaths,
-                          const OptimumOptions& optimum)
+                          const OptimumOptions& optimum, const std::string& section)
 {
+    if (!section.empty() && !polarPaths.empty())
+        throw CliError(kExitRefused, "--polar and --section each give the blade's section; give "
+                                     "one of them.");
     std::vector<Polar> polars;  // none: the case's own section
+    if (!section.empty())
+        polars = PolarsOfSectionEntry(section, "optimum");
     try {
         if (!polarPaths.empty())
             polars = ReadPolars(std::vector<std::filesystem::path>(polarPaths.begin(), polarPaths.end()));

@@ -80,9 +80,10 @@ void WarnAboutCase(const char* command, const CTavrinDoc& document);
 
 // The optimum blade of a case as CSV (OptimumCsv), designed with the options
 // and the polars of the files.
+// --section NAME|FILE, where given, takes the section's own polars instead.
 ExitStatus OptimumCommand(const std::string& casePath, const std::string& outputPath,
                           const std::vector<std::string>& polarPaths,
-                          const OptimumOptions& optimum);
+                          const OptimumOptions& optimum, const std::string& section = {});
 
 // The pitch trim of the designed blade as CSV (PitchTrimCsv), with its
 // sentence for the builder on the standard error stream.

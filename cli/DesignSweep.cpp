@@ -12,6 +12,9 @@
 #include "text/StringTable.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -32,13 +35,42 @@ double OutermostStationMach(const CPropellerCase& c)
     return station.m_mach;
 }
 
-void AppendRow(std::string& out, double value, const CPropellerCase& c)
+// The text of each column's figure in the row before: a sweep varies one
+// input, and the figures that do not depend on it (the thrust power of a
+// diameter sweep) repeat row after row, bit for bit.
+class CRowTexts {
+public:
+    // Writes the figure of the column at out, from the row before when its
+    // bits are the same; returns the end of what it wrote.
+    char* Write(char* out, std::size_t column, double figure)
+    {
+        Column& last = m_columns[column];
+        const auto bits = std::bit_cast<std::uint64_t>(figure);
+        if (last.length == 0 || last.bits != bits) {
+            last.bits = bits;
+            last.length = static_cast<std::size_t>(WriteShortest(last.text, figure) - last.text);
+        }
+        std::memcpy(out, last.text, last.length);
+        return out + last.length;
+    }
+
+private:
+    struct Column {
+        std::uint64_t bits = 0;
+        std::size_t length = 0;  // 0 before the first row
+        char text[kShortestTextSize];
+    };
+    std::array<Column, kSweepFigureCount> m_columns;
+};
+
+void AppendRow(std::string& out, double value, const CPropellerCase& c, CRowTexts& texts)
 {
     // Written in one piece: a row is a hundred characters, 100,001 rows a sweep.
     char row[kSweepFigureCount * (kShortestTextSize + 1) + 16];
     char* end = row;
-    for (const double figure : SweepFigures(value, c)) {
-        end = WriteShortest(end, figure);
+    const std::array<double, kSweepFigureCount> figures = SweepFigures(value, c);
+    for (std::size_t column = 0; column < figures.size(); ++column) {
+        end = texts.Write(end, column, figures[column]);
         *end++ = ',';
     }
     end = std::to_chars(end, row + sizeof row, c.m_numStations).ptr;
@@ -90,6 +122,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
     SweepOutcome outcome;
     std::string text = SweepHeader(input) + '\n';
     std::string errorText;  // the skipped values' lines, written in chunks as the rows are
+    CRowTexts rowTexts;
     for (std::size_t k = 0; k < count; ++k) {
         const double raw = SweptValue(range, k);
         const FieldResult<double> read = ReadShownNumber(input, raw);
@@ -111,7 +144,7 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         }
 
         c.Compute();
-        AppendRow(text, *read.value, c);
+        AppendRow(text, *read.value, c, rowTexts);
         ++outcome.rows;
         if (text.size() >= kFlushSize) {
             out(text);

@@ -9,6 +9,7 @@
 #include "export/DriveCsv.h"
 #include "export/OptimumExports.h"
 #include "input/FieldText.h"
+#include "text/Refusal.h"
 
 #include <CLI/CLI.hpp>
 
@@ -223,7 +224,7 @@ ExitStatus DriveCommand(const DriveArguments& a)
         throw CliError(kExitFailure, error.what());
     } catch (const BladeFileError& error) {
         throw CliError(kExitFailure, error.what());
-    } catch (const std::invalid_argument& error) {
+    } catch (const Refusal& error) {
         throw CliError(kExitRefused, error.what());
     }
     return kExitSuccess;

@@ -112,6 +112,13 @@ std::vector<SectionAtRadius> NamedSectionsOf(const PropellerOptions& o, const Bl
     return {};
 }
 
+void PrintSectionsUsed(const SectionsUsed& used, const char* command)
+{
+    std::fprintf(stderr, "tavra-cli %s: note: %s\n", command, used.note.c_str());
+    for (const std::string& warning : used.warnings)
+        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+}
+
 // Gives the propeller its named sections, saying which and from where.
 void UseSectionsOf(AnalysedPropeller& propeller, const std::vector<SectionAtRadius>& sections,
                    const char* command)
@@ -122,12 +129,26 @@ void UseSectionsOf(AnalysedPropeller& propeller, const std::vector<SectionAtRadi
     } catch (const Refusal& refusal) {
         throw CliError(kExitFailure, refusal.what());
     }
-    std::fprintf(stderr, "tavra-cli %s: note: %s\n", command, used.note.c_str());
-    for (const std::string& warning : used.warnings)
-        std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
+    PrintSectionsUsed(used, command);
 }
 
 }  // namespace
+
+std::vector<Polar> PolarsOfSectionEntry(const std::string& entry, const char* command)
+{
+    PropellerOptions named;
+    named.section = entry;
+    const SectionChoice section = NamedSectionsOf(named, nullptr).front().section;
+    SectionsUsed used;
+    std::vector<Polar> polars;
+    try {
+        polars = PolarsOfNamedSection(section, used);
+    } catch (const Refusal& refusal) {
+        throw CliError(kExitFailure, refusal.what());
+    }
+    PrintSectionsUsed(used, command);
+    return polars;
+}
 
 AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* document,
                               const AnalysisAir& air, bool airGiven, double maxLift,

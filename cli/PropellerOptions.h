@@ -63,11 +63,18 @@ BladeOptions ReadBladeOptions(const PropellerOptions& options);
 
 std::vector<Polar> ReadPolarFiles(const std::vector<std::string>& paths);
 
+// The polars of a --section entry, where one set of polars is taken (the
+// optimum blade's design): shipped, cached or computed, with a note on the
+// standard error saying which and a warning for each thin polar. CliError
+// with the reason: status 2 for an entry that is no section, 1 when the
+// polars cannot be had.
+std::vector<Polar> PolarsOfSectionEntry(const std::string& entry, const char* command);
+
 // The propeller of the options: a blade file's in `air`, or the document's
 // chosen blade (the case's own air unless `airGiven`, then `air`), with the
 // polars in place of the design's section where given. A geometry file that
 // names its sections gets a note on the standard error. Throws what the
-// readers and the analysis throw (BladeFileError, std::invalid_argument).
+// readers and the analysis throw (BladeFileError, Refusal).
 AnalysedPropeller PropellerOf(const PropellerOptions& options, const CTavrinDoc* document,
                               const AnalysisAir& air, bool airGiven, double maxLift,
                               const char* command);

@@ -4,10 +4,10 @@
 #include "strength/StrengthJudgement.h"
 
 #include "document/TavrinDoc.h"
-#include "export/OptimumExports.h"
 #include "input/FieldText.h"
-#include "sections/CoordinatesFile.h"
+#include "sections/SectionEntry.h"
 #include "solidplan/BladeDescription.h"
+#include "solidplan/OptimumBladeDescription.h"
 #include "solidplan/SolidEntries.h"
 #include "solidplan/SolidError.h"
 #include "solidplan/SolidKernel.h"
@@ -57,23 +57,13 @@ ThicknessTaper ReadThickness(const std::string& text)
 
 BladeSectionShape ReadSection(const std::string& text)
 {
-    if (const std::optional<NacaFourDigit> naca = ParseNacaName(text))
-        return *naca;
     if (const auto refused = WhySectionEntryRefused(text))
         RefuseOption("--section", text, *refused);
     try {
-        return ReadCoordinatesFile(text);
+        return ReadSectionEntry(text);
     } catch (const Refusal& error) {
         throw CliError(kExitFailure, "cannot read the section: " + std::string(error.what()));
     }
-}
-
-// The optimum blade of the case; a case without one is refused with the
-// reason, as the other commands refuse it.
-BladeDescription OptimumBladeOf(const CTavrinDoc& document, const OptimumOptions& options)
-{
-    return BladeOfWorkshopStations(OptimumWorkshopBlade(document, OptimumToWrite("solid", document, options)).stations,
-                                   document.m_case.m_diameter * 1000.0 / 2.0);
 }
 
 }  // namespace
@@ -116,7 +106,7 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     const auto document = OpenCase(arguments.casePath);
     try {
         const PropellerOrder order{choice == BladeChoice::Optimum
-                                       ? OptimumBladeOf(*document, optimum)
+                                       ? OptimumBladeDescription(*document, OptimumToWrite("solid", *document, optimum))
                                        : DesignedBlade(*document),
                                    document->m_case.m_numBlades, options};
         try {

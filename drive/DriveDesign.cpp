@@ -36,7 +36,7 @@ EngineSpeedTrial TryEngineSpeed(const CPropellerCase& propellerCase, const Drive
     EngineSpeedTrial trial;
     try {
         trial.blade = DesignOptimumBlade(atSpeed, options);
-    } catch (const std::invalid_argument& refusal) {
+    } catch (const Refusal& refusal) {
         trial.whyNone = refusal.what();
         return trial;
     }

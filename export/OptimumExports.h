@@ -3,13 +3,11 @@
 #include "optimum/OptimumBlade.h"
 #include "optimum/PitchTrim.h"
 #include "report/BladeDistribution.h"
-#include "report/WorkshopStations.h"
+#include "optimum/OptimumInReportUnits.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-class CTavrinDoc;
 
 // The optimum blade's stations, read back by the blade geometry CSV reader.
 inline constexpr std::string_view kOptimumCsvHeader =
@@ -30,8 +28,3 @@ std::string PitchTrimCsv(const PitchTrim& trim);
 // The optimum blade's stations as the blade window plots them (mm and
 // degrees; no element efficiency, which is the report's design's own).
 std::vector<BladeStationValues> OptimumBladeDistribution(const OptimumBlade& blade);
-
-// The optimum blade of a document's case to make, as the template draws it
-// and the solid model is lofted through it, with the document's case name
-// and time stamp for every page.
-WorkshopBlade OptimumWorkshopBlade(const CTavrinDoc& document, const OptimumBlade& blade);

@@ -18,7 +18,10 @@ std::optional<std::string> ThinSectionsWarning(const OptimumBlade& blade,
         if (!(s.chord > 0.0))
             continue;
         const double thickness = s.chord * ThicknessRatioAt(limits, s.radius, hub, tip);
-        if (!(thickness < limits.minThickness))
+        // The buildable optimum widens a station to the least thickness over its
+        // thickness ratio; times the ratio again that can come back an ulp short,
+        // which is no thinner to any maker.
+        if (!(thickness < limits.minThickness * (1.0 - 1e-9)))
             continue;
         if (!thin || thickness < thinnest) {
             thinnest = thickness;

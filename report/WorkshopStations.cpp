@@ -13,19 +13,23 @@ std::vector<WorkshopStation> WorkshopStations(const CTavrinDoc& document)
     const std::size_t count = document.ValidStationCount();
     for (std::size_t i = 0; i < count; ++i) {
         const CBladeStation& s = document.m_stations[i];
-        const StationValues v = StationInReportUnits(s);
-        WorkshopStation t;
-        t.number = static_cast<int>(i) + 1;
-        t.radius = v.radius;
-        t.chord = v.chord;
-        t.bladeAngle = v.bladeAngle;
-        t.pitch = v.pitch;
-        t.planWidth = t.chord * std::cos(s.m_bladeAngle);
-        t.sideDepth = t.chord * std::fabs(std::sin(s.m_bladeAngle));
-        stations.push_back(t);
+        stations.push_back(WorkshopStationOf(static_cast<int>(i) + 1, StationInReportUnits(s), s.m_bladeAngle));
     }
     CheckWorkshopStations(stations);
     return stations;
+}
+
+WorkshopStation WorkshopStationOf(int number, const StationValues& shown, double bladeAngle)
+{
+    WorkshopStation t;
+    t.number = number;
+    t.radius = shown.radius;
+    t.chord = shown.chord;
+    t.bladeAngle = shown.bladeAngle;
+    t.pitch = shown.pitch;
+    t.planWidth = t.chord * std::cos(bladeAngle);
+    t.sideDepth = t.chord * std::fabs(std::sin(bladeAngle));
+    return t;
 }
 
 void CheckWorkshopStations(const std::vector<WorkshopStation>& stations)

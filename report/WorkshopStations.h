@@ -41,6 +41,12 @@ struct WorkshopBlade {
     std::string timeStamp;  // likewise
 };
 
+// A station to make from its values in the report's units (radius, chord,
+// blade angle and pitch as the tables print them) and its blade angle in
+// radians, which sizes the carving block.
+struct StationValues;
+WorkshopStation WorkshopStationOf(int number, const StationValues& shown, double bladeAngle);
+
 // The document's valid stations as of its last Recompute. Throws
 // CWorkshopStationsError when there are none or one holds a value that is not
 // finite.

@@ -3,6 +3,9 @@
 #include "sections/SectionLibrary.h"
 #include "text/Refusal.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 std::string_view Trimmed(std::string_view text)
@@ -19,6 +22,15 @@ bool LooksLikeNacaName(std::string_view text)
 {
     return SectionKey(text.substr(0, std::min<std::size_t>(text.size(), 4))) == "naca" &&
            text.find_first_of("./") == std::string_view::npos;
+}
+
+// No folder, no extension and no such file: a name the library does not
+// hold (e64 for e63), which "e64 was not found" would leave the user to guess.
+bool LooksLikeMissingName(std::string_view text)
+{
+    std::error_code ignored;
+    return text.find_first_of("./") == std::string_view::npos &&
+           !std::filesystem::exists(std::filesystem::path(text), ignored);
 }
 
 std::string LibraryNames()
@@ -50,7 +62,7 @@ BladeSectionShape ReadSectionEntry(std::string_view entry)
         return *naca;
     if (const LibrarySection* section = FindLibrarySection(text))
         return LibrarySectionShape(*section);
-    if (text.empty() || LooksLikeNacaName(text))
+    if (text.empty() || LooksLikeNacaName(text) || LooksLikeMissingName(text))
         throw Refusal("expected " + SectionEntryHelp() + ", not \"" + std::string(text) + "\".");
     return ReadCoordinatesFile(std::string(text));
 }

@@ -1,5 +1,6 @@
 #include "sections/SectionsAlongBlade.h"
 
+#include "bladefiles/TextFile.h"
 #include "io/File.h"
 #include "io/FileException.h"
 #include "sections/SectionEntry.h"
@@ -15,27 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::vector<std::string_view> Fields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const std::size_t comma = line.find(',');
-        fields.push_back(Trimmed(line.substr(0, comma)));
-        if (comma == std::string_view::npos)
-            return fields;
-        line.remove_prefix(comma + 1);
-    }
-}
 
 std::optional<double> Number(std::string_view text)
 {
@@ -66,14 +46,11 @@ std::vector<SectionAtRadius> ParseSectionsText(std::string_view text, const fs::
     std::vector<SectionAtRadius> sections;
     std::size_t lineNumber = 0;
     std::size_t columns = 0;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = Trimmed(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
+    for (const std::string_view line : SplitLines(text)) {
         ++lineNumber;
-        if (line.empty())
+        if (IsBlank(line))
             continue;
-        const std::vector<std::string_view> fields = Fields(line);
+        const std::vector<std::string_view> fields = SplitCsvFields(line);
         if (columns == 0) {
             const bool two = fields.size() == 2;
             const bool three = fields.size() == 3 && fields[2] == "thickness_ratio";

@@ -2,6 +2,8 @@
 
 #include "input/EntryLength.h"
 #include "sections/NacaSection.h"
+#include "sections/SectionEntry.h"
+#include "sections/SectionLibrary.h"
 
 #include <cmath>
 
@@ -52,9 +54,9 @@ FieldResult<double> ReadMeshTolerance(std::string_view text)
 
 std::optional<std::string> WhySectionEntryRefused(std::string_view text)
 {
-    if (ParseNacaName(text))
+    if (ParseNacaName(text) || ParseNacaFiveDigitName(text) || FindLibrarySection(text))
         return std::nullopt;
     if (text.empty() || LooksLikeNacaName(text))
-        return "expected naca and four digits, such as naca4412, or a coordinates file (.dat).";
+        return "expected " + SectionEntryHelp() + ".";
     return std::nullopt;
 }

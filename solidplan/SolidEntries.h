@@ -28,9 +28,9 @@ std::optional<std::string> WhyThicknessRefused(double ratio);
 // and 5." outside kMeshToleranceRange.
 FieldResult<double> ReadMeshTolerance(std::string_view text);
 
-// The section entry that is neither a NACA name nor a coordinates file's
-// name: an empty one, or one that begins as a NACA name but is not one
-// ("naca44"), which a file would hardly be called. "expected naca and four
-// digits, such as naca4412, or a coordinates file (.dat)."; empty for an
-// entry that is a NACA name or may be a file.
+// The section entry that is neither a NACA name, a library section's name
+// nor a coordinates file's name: an empty one, or one that begins as a NACA
+// name but is not one ("naca44"), which a file would hardly be called.
+// "expected " + SectionEntryHelp() + "."; empty for an entry that is a NACA
+// name or a library section, or may be a file (ReadSectionEntry reads it).
 std::optional<std::string> WhySectionEntryRefused(std::string_view text);

@@ -34,7 +34,8 @@ TEST_F(CliTest, PolarAndNamedSectionsRefuseWhatTheyCannotDo)
          "tavra-cli analyze: --sections-from-geometry takes the sections a --geometry file "
          "names; give the file.\n"},
         {{"analyze", "--sections", "bad.csv"}, 1,
-         "tavra-cli analyze: --sections bad.csv: bad.csv line 2: e64 was not found.\n"},
+         "tavra-cli analyze: --sections bad.csv: bad.csv line 2: expected " + entries +
+             ", not \"e64\".\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1] + " " + c.arguments[2]);
@@ -45,20 +46,27 @@ TEST_F(CliTest, PolarAndNamedSectionsRefuseWhatTheyCannotDo)
     }
 }
 
-// Clark Y's polars are shipped: the designed blade analysed with them needs
-// no XFOIL and leaves the cache empty.
-TEST_F(CliTest, AnalyzesWithALibrarySectionFromItsShippedPolars)
+// Clark Y's polars are shipped: the designed blade analysed with them, and
+// the optimum blade designed with them, need no XFOIL and leave the cache
+// empty.
+TEST_F(CliTest, AnalyzesAndDesignsWithALibrarySectionFromItsShippedPolars)
 {
     const std::string cache = dir.File("cache");
     setenv("TAVRA_POLAR_CACHE", cache.c_str(), 1);
     setenv("TAVRA_XFOIL", "/nonexistent/xfoil", 1);
-    const CliOutcome outcome = Run({"analyze", "--section", "Clark Y", "--rpm", "20000"});
+    const CliOutcome analyzed = Run({"analyze", "--section", "Clark Y", "--rpm", "20000"});
+    const CliOutcome designed = Run({"optimum", "--section", "clarky"});
     unsetenv("TAVRA_XFOIL");
     unsetenv("TAVRA_POLAR_CACHE");
-    EXPECT_EQ(outcome.exitStatus, 0) << outcome.err;
-    EXPECT_THAT(outcome.err, HasSubstr("tavra-cli analyze: note: sections Clark Y; polars at Ncrit "
-                                       "9: 11 shipped, 0 from the cache, 0 computed with XFOIL\n"));
-    EXPECT_THAT(outcome.out, HasSubstr("airspeed_m_s,engine_speed_hz"));
+    EXPECT_EQ(analyzed.exitStatus, 0) << analyzed.err;
+    EXPECT_THAT(analyzed.err, HasSubstr("tavra-cli analyze: note: sections Clark Y; polars at "
+                                        "Ncrit 9: 11 shipped, 0 from the cache, 0 computed with "
+                                        "XFOIL\n"));
+    EXPECT_THAT(analyzed.out, HasSubstr("airspeed_m_s,engine_speed_hz"));
+    EXPECT_EQ(designed.exitStatus, 0) << designed.err;
+    EXPECT_THAT(designed.err, HasSubstr("tavra-cli optimum: note: section Clark Y; polars at Ncrit "
+                                        "9: 11 shipped, 0 from the cache, 0 computed with XFOIL\n"));
+    EXPECT_THAT(designed.out, HasSubstr("radius_mm,chord_mm,blade_angle_deg"));
     EXPECT_FALSE(std::filesystem::exists(cache));
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,28 @@ TEST(ThinSectionsWarning, NamesWhereAndHowThinAndNeverFiresOnTheBuildableBlade)
               "The optimum blade is thinner than 0.2 mm between 75 and 80 mm from the axis, "
               "0.12 mm at its thinnest (at 80 mm): too thin to make; the buildable optimum "
               "widens it to that thickness.");
+}
+
+// A station widened to the least thickness over its thickness ratio comes back
+// an ulp short of it when multiplied again (the 180 mm three-blade case at 80
+// mm): the buildable blade must still be thick enough.
+TEST(ThinSectionsWarning, NeverFiresOnTheBuildableBladeOfOtherCases)
+{
+    struct Row {
+        double diameterMm;
+        std::uint32_t blades;
+    };
+    const BuildableLimits printed = PrintingLimits(kDefaultNozzleDiameter);
+    for (const Row row : {Row{180.0, 3}, Row{160.0, 2}, Row{200.0, 4}, Row{170.0, 3}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(row.diameterMm)) + " mm, " + std::to_string(row.blades) +
+                     " blades");
+        CPropellerCase c;
+        c.m_diameter = row.diameterMm * 0.001;
+        c.m_numBlades = row.blades;
+        c.Compute();
+        EXPECT_EQ(ThinSectionsWarning(DesignOptimumBlade(c, WithLimits(printed)), printed),
+                  std::nullopt);
+    }
 }
 
 }  // namespace

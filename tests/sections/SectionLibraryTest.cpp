@@ -117,6 +117,9 @@ TEST(SectionEntry, RefusesWhatIsNoSection)
     EXPECT_THROW_MSG(ReadSectionEntry("naca44"), Refusal, "expected " + help + ", not \"naca44\".");
     EXPECT_THROW_MSG(ReadSectionEntry("naca23112"), Refusal,
                      "expected " + help + ", not \"naca23112\".");
+    // A name the library does not hold, with no such file: the list of what
+    // an entry may be, not "e64 was not found".
+    EXPECT_THROW_MSG(ReadSectionEntry("e64"), Refusal, "expected " + help + ", not \"e64\".");
     try {
         ReadSectionEntry("/nowhere/e64.dat");
         FAIL() << "read";

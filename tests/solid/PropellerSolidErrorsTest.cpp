@@ -2,6 +2,8 @@
 // size, before the kernel is asked; a file that cannot be written leaves
 // nothing behind.
 #include "io/FileException.h"
+#include "sections/CoordinatesFile.h"
+#include "sections/NacaSection.h"
 #include "solid/PropellerSolid.h"
 #include "solidplan/SolidError.h"
 #include "solid/SolidFiles.h"
@@ -88,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto&, auto&, SolidOptions& o) { o.minThickness = 7.0; },
                 "At 85 mm from the axis the chord of 12 mm cannot be 7 mm thick: a section is at "
                 "most half its chord thick."},
+        Refusal{"CoordinatesThinnerThanTheLeastThickness",
+                [](auto&, auto&, SolidOptions& o) {
+                    // A 9 % section from a file keeps its own thickness: 2.7 mm at the
+                    // blade's 30 mm chord where it starts inside the hub (its 40
+                    // points a little short of the formula's greatest thickness).
+                    std::string text = "THIN 0009\n";
+                    for (const SectionPoint& p : NacaOutline({0, 0, 9}, 0.09, 40))
+                        text += std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+                    o.section = ParseCoordinatesText(text, "thin.dat");
+                    o.minThickness = 3.0;
+                },
+                "At 9.69 mm from the axis the section of the file is 2.69868 mm thick, less than "
+                "the least thickness of 3 mm: a thicker section or a wider blade can be made."},
         Refusal{"NegativeLeastThickness",
                 [](auto&, auto&, SolidOptions& o) { o.minThickness = -0.5; },
                 "The least thickness must be 0 mm or more, not -0.5 mm."}),

@@ -7,8 +7,9 @@
 // Under the sanitizers (TAVRA_SANITIZE) the kernel's booleans run several
 // times slower, so that build runs the cases marked quick only.
 #include "document/TavrinDoc.h"
-#include "export/OptimumExports.h"
+#include "optimum/OptimumBlade.h"
 #include "solidplan/BladeDescription.h"
+#include "solidplan/OptimumBladeDescription.h"
 #include "sections/NacaSection.h"
 #include "solid/PropellerSolid.h"
 #include "sections/SectionOutline.h"
@@ -118,11 +119,8 @@ TEST_P(SolidCases, MakeOneCleanSolidOfTheTablesBlade)
     if (c.printed)
         optimum.limits = PrintingLimits(kDefaultNozzleDiameter);
     const BladeDescription blade =
-        c.optimum
-            ? BladeOfWorkshopStations(
-                  OptimumWorkshopBlade(document, DesignOptimumBlade(document.m_case, optimum)).stations,
-                  c.diameter / 2.0)
-            : DesignedBlade(document);
+        c.optimum ? OptimumBladeDescription(document, DesignOptimumBlade(document.m_case, optimum))
+                  : DesignedBlade(document);
 
     SolidOptions options;
     if (c.printed)

@@ -485,7 +485,9 @@ private slots:
         QTest::addColumn<QString>("refusal");  // empty: taken
         const QString thickest = QStringLiteral(": a thickness is at most 50 percent of the chord.");
         const QString naca = QStringLiteral(
-            "Section: expected naca and four digits, such as naca4412, or a coordinates file (.dat).");
+            "Section: expected naca and four or five digits (naca4412, naca23012), a section of the "
+            "library (clarky, e63, e193, mh32, s1223, sd7037, naca4412, apc12) or a coordinates file "
+            "(.dat, Selig or Lednicer format).");
         QTest::newRow("hub thickness 60 %") << "thicknessRoot" << "60" << "Thickness at the hub" + thickest;
         QTest::newRow("tip thickness 50.5 %") << "thicknessTip" << "50.5" << "Thickness at the tip" + thickest;
         QTest::newRow("thickness 50 %") << "thicknessRoot" << "50" << "";
@@ -503,7 +505,7 @@ private slots:
         QTest::newRow("tolerance 5") << "tolerance" << "5" << "";
         QTest::newRow("tolerance 0.001") << "tolerance" << "0.001" << "";
         QTest::newRow("section naca44") << "section" << "naca44" << naca;
-        QTest::newRow("section NACA 4412") << "section" << "NACA 4412" << naca;
+        QTest::newRow("section NACA 4412, the library's name") << "section" << "NACA 4412" << "";
         QTest::newRow("section empty") << "section" << "" << naca;
         QTest::newRow("section NACA0012") << "section" << "NACA0012" << "";
     }

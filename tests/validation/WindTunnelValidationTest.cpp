@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ AnalysedPropeller WithNamedSections(const fs::path& data, const Propeller& k)
 }
 
 Errors Validate(const fs::path& data, const Propeller& k, PointLog& log,
-                AnalysedPropeller (*propellerOf)(const fs::path&, const Propeller&) = WithPolarsOf)
+                AnalysedPropeller (*propellerOf)(const fs::path&, const Propeller&))
 {
     AnalysedPropeller p = propellerOf(data, k);
     p.density = 1.225;  // as the measurements' coefficients are compared
@@ -150,6 +151,28 @@ Errors Validate(const fs::path& data, const Propeller& k, PointLog& log,
     return e;
 }
 
+using PropellerOf = AnalysedPropeller (*)(const fs::path&, const Propeller&);
+
+// Every propeller: its mean errors printed as a table's rows and held within
+// their bounds.
+void ValidateAll(const fs::path& data, std::span<const Propeller> propellers,
+                 PropellerOf propellerOf)
+{
+    PointLog log;
+    std::printf("| Propeller, geometry | Points (static) | mean abs CT error | mean abs CP error "
+                "| mean abs eta error (points) |\n");
+    for (const Propeller& k : propellers) {
+        SCOPED_TRACE(k.name);
+        const Errors e = Validate(data, k, log, propellerOf);
+        std::printf("| %s | %zu (%zu) | %.4f | %.4f | %.3f (%zu) |\n", k.name, e.points,
+                    e.staticPoints, e.ct, e.cp, e.eta, e.etaPoints);
+        EXPECT_LE(e.ct, k.ctBound);
+        EXPECT_LE(e.cp, k.cpBound);
+        EXPECT_LE(e.eta, k.etaBound);
+        EXPECT_GT(e.points, 50u);
+    }
+}
+
 }  // namespace
 
 // The UIUC wind-tunnel runs and static tests of three APC propellers against
@@ -172,19 +195,7 @@ TEST(WindTunnelValidation, MeanErrorsOfEveryMeasuredPointStayWithinTheirBounds)
         {"4.2x4, PE0, Clark Y", "apc_4.2x4", "42x4-PERF.PE0", kClarkY, 0.10668, 0.0212, 0.0153,
          0.083},
     };
-    PointLog log;
-    std::printf("| Propeller, geometry | Points (static) | mean abs CT error | mean abs CP error "
-                "| mean abs eta error (points) |\n");
-    for (const Propeller& k : propellers) {
-        SCOPED_TRACE(k.name);
-        const Errors e = Validate(*data, k, log);
-        std::printf("| %s | %zu (%zu) | %.4f | %.4f | %.3f (%zu) |\n", k.name, e.points,
-                    e.staticPoints, e.ct, e.cp, e.eta, e.etaPoints);
-        EXPECT_LE(e.ct, k.ctBound);
-        EXPECT_LE(e.cp, k.cpBound);
-        EXPECT_LE(e.eta, k.etaBound);
-        EXPECT_GT(e.points, 50u);
-    }
+    ValidateAll(*data, propellers, WithPolarsOf);
 }
 
 // The same propellers with the sections their makers' files name, at those
@@ -212,17 +223,5 @@ TEST(WindTunnelValidation, WithTheSectionsTheMakersName)
         {"4.2x4, PE0", "apc_4.2x4", "42x4-PERF.PE0", nullptr, 0.10668, 0.0198, 0.0192, 0.150,
          "42x4-PERF.PE0"},
     };
-    PointLog log;
-    std::printf("| Propeller, geometry | Points (static) | mean abs CT error | mean abs CP error "
-                "| mean abs eta error (points) |\n");
-    for (const Propeller& k : propellers) {
-        SCOPED_TRACE(k.name);
-        const Errors e = Validate(*data, k, log, WithNamedSections);
-        std::printf("| %s | %zu (%zu) | %.4f | %.4f | %.3f (%zu) |\n", k.name, e.points,
-                    e.staticPoints, e.ct, e.cp, e.eta, e.etaPoints);
-        EXPECT_LE(e.ct, k.ctBound);
-        EXPECT_LE(e.cp, k.cpBound);
-        EXPECT_LE(e.eta, k.etaBound);
-        EXPECT_GT(e.points, 50u);
-    }
+    ValidateAll(*data, propellers, WithNamedSections);
 }

@@ -9,6 +9,7 @@
 #include "export/OptimumExports.h"
 #include "input/FieldText.h"
 #include "optimum/OptimumBlade.h"
+#include "text/Refusal.h"
 #include "ui/drive/DriveChoices.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/printing/PrintService.h"
@@ -445,7 +446,7 @@ void CDriveView::Recompute()
         m_flight =
             Fly(load, *m_drive, choice.cruiseAirspeed.value_or(m_document->m_case.m_airspeed));
         m_summary->setText(ToQString(Sentences(*m_flight)));
-    } catch (const std::invalid_argument& refusal) {
+    } catch (const Refusal& refusal) {
         m_summary->setText(ToQString(refusal.what()));
     }
     for (Chart* chart : {&m_thrust, &m_current, &m_engineSpeed, &m_efficiency}) {
@@ -486,7 +487,7 @@ void CDriveView::DesignForThisDrive()
         m_designText->setText(ToQString(DriveDesignSentence(design)));
         m_designedBlade = std::move(design.blade);
         m_exportDesign->setEnabled(true);
-    } catch (const std::invalid_argument& refusal) {
+    } catch (const Refusal& refusal) {
         m_designText->setText(ToQString(refusal.what()));
     }
 }

@@ -1,10 +1,10 @@
 #include "ui/model3d/SolidExport.h"
 
-#include "export/DocumentOptimum.h"
 #include "document/TavrinDoc.h"
-#include "export/OptimumExports.h"
+#include "export/DocumentOptimum.h"
 #include "optimum/OptimumBlade.h"
 #include "solidplan/BladeDescription.h"
+#include "solidplan/OptimumBladeDescription.h"
 #include "solidplan/SolidKernel.h"
 #include "input/FieldText.h"
 #include "ui/exports/ExportCommands.h"
@@ -20,9 +20,7 @@ BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
 {
     if (!optimumBlade)
         return DesignedBlade(document);
-    return BladeOfWorkshopStations(
-        OptimumWorkshopBlade(document, DocumentOptimumBlade(document)).stations,
-        document.m_case.m_diameter * 1000.0 / 2.0);
+    return OptimumBladeDescription(document, DocumentOptimumBlade(document));
 }
 
 SolidOptions ChosenSolidOptions(const CTavrinDoc& document, const SolidExportChoice& choice)

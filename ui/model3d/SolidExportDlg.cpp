@@ -1,7 +1,7 @@
 #include "ui/model3d/SolidExportDlg.h"
 
 #include "input/FieldText.h"
-#include "sections/CoordinatesFile.h"
+#include "sections/SectionEntry.h"
 #include "sections/NacaSection.h"
 #include "solidplan/SolidEntries.h"
 #include "text/Refusal.h"
@@ -223,13 +223,11 @@ std::optional<SolidExportChoice> CSolidExportDlg::Choice()
         m_rotation->currentIndex() == 1 ? BladeRotation::left : BladeRotation::right;
     const std::string section = EntryOf(m_section);
     choice.sectionEntry = section;
-    if (const std::optional<NacaFourDigit> naca = ParseNacaName(section)) {
-        choice.options.section = *naca;
-    } else if (const std::optional<std::string> refused = WhySectionEntryRefused(section)) {
+    if (const std::optional<std::string> refused = WhySectionEntryRefused(section)) {
         refusals.Refuse("Section", *refused);
     } else {
         try {
-            choice.options.section = ReadCoordinatesFile(section);
+            choice.options.section = ReadSectionEntry(section);
         } catch (const ::Refusal& error) {
             refusals.Refuse("Section", error.what());
         }

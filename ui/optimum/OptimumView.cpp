@@ -6,7 +6,7 @@
 
 #include "document/TavrinDoc.h"
 #include "export/PerformanceText.h"
-#include "numerics/Constants.h"
+#include "optimum/OptimumInReportUnits.h"
 #include "report/StationValues.h"
 #include "text/Refusal.h"
 #include "text/StringTable.h"
@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -298,8 +299,9 @@ void COptimumView::Show()
     }
     if (m_optimum.Designed())
         for (const OptimumStation& s : m_optimum.blade.stations) {
-            optimumChord << QPointF(s.radius * 1000.0, s.chord * 1000.0);
-            optimumAngle << QPointF(s.radius * 1000.0, s.bladeAngle * kDegreesPerRadian);
+            const StationValues v = OptimumStationInReportUnits(s);
+            optimumChord << QPointF(v.radius, v.chord);
+            optimumAngle << QPointF(v.radius, v.bladeAngle);
         }
     ShowPlot(m_chord, reportChord, optimumChord, tip);
     ShowPlot(m_bladeAngle, reportAngle, optimumAngle, tip);
@@ -343,9 +345,11 @@ void COptimumView::ShowTable()
             for (const OptimumStation& o : m_optimum.blade.stations)
                 if (o.radius == m_document->m_stations[i].m_radius)
                     s = &o;
-        m_table->setItem(row, OptimumChord, Cell(s ? fmt::format("{:.2f}", s->chord * 1000.0) : ""));
-        m_table->setItem(row, OptimumBladeAngle,
-                         Cell(s ? fmt::format("{:.2f}", s->bladeAngle * kDegreesPerRadian) : ""));
+        std::optional<StationValues> o;
+        if (s != nullptr)
+            o = OptimumStationInReportUnits(*s);
+        m_table->setItem(row, OptimumChord, Cell(o ? fmt::format("{:.2f}", o->chord) : ""));
+        m_table->setItem(row, OptimumBladeAngle, Cell(o ? fmt::format("{:.2f}", o->bladeAngle) : ""));
         m_table->setItem(row, OptimumLift, Cell(s ? fmt::format("{:.3f}", s->liftCoefficient) : ""));
         m_table->setItem(row, OptimumReynolds, Cell(s ? fmt::format("{:.0f}", s->reynolds) : ""));
     }

@@ -3,6 +3,7 @@
 #include "bladefiles/BladeFileError.h"
 #include "export/MakerChartsText.h"
 #include "export/PerformanceText.h"
+#include "text/Refusal.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/shell/QtText.h"
 #include "ui/shell/Resources.h"
@@ -107,7 +108,7 @@ bool CMakerChartsPanel::ExportPng()
                             const QImage image = CMakerChartsPlots::Render(m_shown);
                             if (image.isNull() || !buffer.open(QIODevice::WriteOnly) ||
                                 !image.save(&buffer, "PNG"))
-                                throw std::runtime_error(std::string(perf::kPngFailed));
+                                throw Refusal(std::string(perf::kPngFailed));
                             return bytes.toStdString();
                         });
 }

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisAssumptions.h"
 #include "document/TavrinDoc.h"
 #include "export/PerformanceText.h"
+#include "text/Refusal.h"
 #include "text/StringTable.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/performance/MakerChartsPanel.h"
@@ -191,7 +192,7 @@ bool CPerformanceView::ExportPng()
                             QBuffer buffer(&bytes);
                             const QImage image = RenderPlots();
                             if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-                                throw std::runtime_error(std::string(perf::kPngFailed));
+                                throw Refusal(std::string(perf::kPngFailed));
                             return bytes.toStdString();
                         });
 }
