@@ -231,6 +231,10 @@ std::optional<double> RootIn(const Residual& f, const Bracket& b, double toleran
         return b.lo;
     if (b.fHi == 0.0)
         return b.hi;
+    // Ends of one sign (or a NaN) bracket nothing: the station is not solved,
+    // rather than the root finder's own exception reaching the user.
+    if (!((b.fLo < 0.0 && b.fHi > 0.0) || (b.fLo > 0.0 && b.fHi < 0.0)))
+        return std::nullopt;
     const auto close = [&f, tolerance, secantStop](double a, double c) {
         return std::fabs(c - a) <= tolerance || (secantStop && f.SecantDistance() <= tolerance);
     };

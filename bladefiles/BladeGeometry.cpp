@@ -53,6 +53,12 @@ BladeGeometry CheckedGeometry(const std::vector<ReadStation>& read, double tipRa
         if (station.chord < 0.0)
             throw BladeFileError(file, row.line,
                                  fmt::format("chord {:.6g} mm is negative", Millimetres(station.chord)));
+        // A chord of a few atoms (or a denormal number) makes no blade, and
+        // the figures made from it overflow.
+        if (station.chord > 0.0 && station.chord < kSmallestChord)
+            throw BladeFileError(file, row.line,
+                                 fmt::format("chord {:.6g} mm is too small; a chord is 0 or at least {:g} mm",
+                                             Millimetres(station.chord), Millimetres(kSmallestChord)));
         if (!(std::fabs(station.bladeAngle) < kRightAngle))
             throw BladeFileError(file, row.line,
                                  fmt::format("blade angle {:.6g} deg is not between -90 and 90 deg",

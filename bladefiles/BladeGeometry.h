@@ -30,6 +30,9 @@ struct BladeGeometry {
     std::vector<NamedSection> namedSections;
 };
 
+// The smallest chord a station may have other than 0, m (0.001 mm).
+inline constexpr double kSmallestChord = 1e-6;
+
 // Reads a blade geometry file, its format found from its content:
 //  - a UIUC table: a header line "r/R c/R beta", then rows of radius and chord
 //    as fractions of the tip radius and the blade angle in degrees;
@@ -39,8 +42,8 @@ struct BladeGeometry {
 //  - CSV whose header holds at least radius_mm, chord_mm and blade_angle_deg
 //    (other columns are ignored), as tavra-cli csv writes it.
 // diameter (m, positive) scales the UIUC table and sets the tip for every
-// format. Radii must increase strictly, lie within the tip, chords must not be
-// negative, blade angles lie strictly between -90 and 90 degrees. Throws
+// format. Radii must increase strictly, lie within the tip, chords must be 0
+// or at least kSmallestChord, blade angles lie strictly between -90 and 90 degrees. Throws
 // BladeFileError naming the file, the line and what is wrong; nothing is
 // returned half read. A diameter that is not positive and finite throws
 // Refusal.

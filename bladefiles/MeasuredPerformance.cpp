@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -57,34 +59,60 @@ std::vector<TableRow<N>> ReadTable(const std::filesystem::path& file,
     return rows;
 }
 
-// The last run of digits in the file's name without its extension.
+// The rev/min at the end of the file's name without its extension, after an
+// underscore ("_4011"): nothing else is read as one ("run_-5", "run_4011a").
 double EngineSpeedFromName(const std::filesystem::path& file)
 {
     const std::string stem = file.stem().string();
-    std::size_t end = stem.size();
-    while (end > 0 && (stem[end - 1] < '0' || stem[end - 1] > '9'))
-        --end;
-    std::size_t start = end;
+    std::size_t start = stem.size();
     while (start > 0 && stem[start - 1] >= '0' && stem[start - 1] <= '9')
         --start;
-    if (start == end)
-        throw BladeFileError(file, "has no engine speed in its name (the rev/min as its last number, "
-                                   "as in _4011.txt)");
+    if (start == stem.size() || start == 0 || stem[start - 1] != '_')
+        throw BladeFileError(file, "has no engine speed at the end of its name (an underscore and the "
+                                   "rev/min, as in _4011.txt)");
+    const std::string_view digits = std::string_view(stem).substr(start);
     double rpm = 0.0;
-    for (std::size_t k = start; k < end; ++k)
-        rpm = rpm * 10.0 + static_cast<double>(stem[k] - '0');
-    if (!(rpm > 0.0) || end - start > 9)
-        throw BladeFileError(file, fmt::format("the engine speed {} in its name is not a positive rev/min",
-                                               stem.substr(start, end - start)));
+    for (const char digit : digits)
+        rpm = rpm * 10.0 + static_cast<double>(digit - '0');
+    if (!(rpm > 0.0) || digits.size() > 9)
+        throw BladeFileError(file, fmt::format("the engine speed {} in its name is not a positive rev/min "
+                                               "of at most 9 digits",
+                                               digits));
     return rpm;
+}
+
+// The rows sorted by their first column. A tunnel run may step back and log
+// its last point again: an exact repeat is kept, as it was measured, but a
+// first column given twice with other figures is refused.
+template <std::size_t N>
+std::vector<TableRow<N>> SortedRows(std::vector<TableRow<N>> rows, const std::filesystem::path& file,
+                                    std::string_view name)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TableRow<N>& a, const TableRow<N>& b) { return a.values[0] < b.values[0]; });
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        const TableRow<N>& a = rows[k - 1];
+        const TableRow<N>& b = rows[k];
+        if (a.values[0] == b.values[0] && a.values != b.values)
+            throw BladeFileError(file, std::max(a.line, b.line),
+                                 fmt::format("{} {} is given twice with other figures (lines {} and {})", name,
+                                             b.values[0], std::min(a.line, b.line), std::max(a.line, b.line)));
+    }
+    return rows;
 }
 
 }  // namespace
 
 MeasuredRun ReadMeasuredRun(const std::filesystem::path& file)
 {
-    const std::vector<TableRow<4>> rows = ReadTable<4>(file, {"J", "CT", "CP", "eta"});
-    MeasuredRun run{EngineSpeedFromName(file), {}, file.string()};
+    const std::vector<TableRow<4>> read = ReadTable<4>(file, {"J", "CT", "CP", "eta"});
+    const double rpm = EngineSpeedFromName(file);
+    for (const TableRow<4>& row : read) {
+        if (row.values[0] < 0.0)
+            throw BladeFileError(file, row.line, fmt::format("J {} is negative", row.values[0]));
+    }
+    const std::vector<TableRow<4>> rows = SortedRows(read, file, "J");
+    MeasuredRun run{rpm, {}, file.string()};
     for (const TableRow<4>& row : rows)
         run.points.push_back({row.values[0], row.values[1], row.values[2], row.values[3]});
     return run;
@@ -93,11 +121,13 @@ MeasuredRun ReadMeasuredRun(const std::filesystem::path& file)
 MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file)
 {
     MeasuredStatic measured{{}, file.string()};
-    for (const auto& [row, line] : ReadTable<3>(file, {"RPM", "CT", "CP"})) {
+    const std::vector<TableRow<3>> read = ReadTable<3>(file, {"RPM", "CT", "CP"});
+    for (const auto& [row, line] : read) {
         if (!(row[0] > 0.0))
             throw BladeFileError(file, line, fmt::format("engine speed {} rpm is not positive", row[0]));
-        measured.points.push_back({row[0], row[1], row[2]});
     }
+    for (const auto& [row, line] : SortedRows(read, file, "engine speed"))
+        measured.points.push_back({row[0], row[1], row[2]});
     return measured;
 }
 

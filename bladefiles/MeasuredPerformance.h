@@ -35,13 +35,16 @@ struct MeasuredStatic {
     std::string source;
 };
 
-// A run file: the header "J CT CP eta", then rows of four numbers. The engine
-// speed is the last number of the file's name ("apcsf_10x7_kt0829_4011.txt":
-// 4011 rev/min). Throws BladeFileError naming the file and the line.
+// A run file: the header "J CT CP eta", then rows of four numbers, returned
+// sorted by J; a J below 0, or given twice with other figures, is refused (a
+// row repeated exactly is kept: tunnel runs end by logging their last point
+// again). The engine speed ends the file's
+// name after an underscore ("apcsf_10x7_kt0829_4011.txt": 4011 rev/min).
+// Throws BladeFileError naming the file and the line.
 MeasuredRun ReadMeasuredRun(const std::filesystem::path& file);
 
 // A static file: the header "RPM CT CP", then rows of three numbers, each
-// engine speed positive. Throws
+// engine speed positive, sorted and checked as a run's J is. Throws
 // BladeFileError naming the file and the line.
 MeasuredStatic ReadMeasuredStatic(const std::filesystem::path& file);
 

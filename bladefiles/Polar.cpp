@@ -53,6 +53,8 @@ std::optional<double> NamedValue(const std::vector<std::string_view>& fields, st
                                      fmt::format("the exponent of {} is not a whole number from -12 to 12",
                                                  name));
             value *= std::pow(10.0, exponent);
+            if (!std::isfinite(value))
+                throw BladeFileError(file, line, fmt::format("{} with its exponent is beyond the range of numbers", name));
         }
         return value;
     }
@@ -87,6 +89,16 @@ std::optional<ColumnIndices> TableHeader(const std::vector<std::string_view>& fi
     return indices;
 }
 
+// The runs of dashes under the header, one per column the table's rows hold
+// at least.
+std::size_t DashGroups(std::string_view line)
+{
+    std::size_t groups = 0;
+    for (std::size_t k = 0; k < line.size(); ++k)
+        groups += line[k] == '-' && (k == 0 || line[k - 1] != '-');
+    return groups;
+}
+
 bool IsDashes(std::string_view line)
 {
     bool any = false;
@@ -119,6 +131,10 @@ Polar ReadPolar(const std::filesystem::path& file)
             throw BladeFileError(file, i + 1, "the line with Re = has no Mach = or no Ncrit =");
         if (!(*reynolds > 0.0))
             throw BladeFileError(file, i + 1, fmt::format("Reynolds number {} is not positive", *reynolds));
+        if (*reynolds > kMaxPolarReynolds)
+            throw BladeFileError(file, i + 1,
+                                 fmt::format("Reynolds number {} is above {}, beyond any small propeller's",
+                                             *reynolds, kMaxPolarReynolds));
         if (!(*mach >= 0.0 && *mach < 1.0))
             throw BladeFileError(file, i + 1, fmt::format("Mach number {} is not from 0 to below 1", *mach));
         conditions = PolarConditions{*reynolds, *mach, *ncrit};
@@ -134,8 +150,9 @@ Polar ReadPolar(const std::filesystem::path& file)
     }
     if (!columns)
         throw BladeFileError(file, "has no table header \"alpha CL CD ...\" after the line with Re =");
+    std::size_t dashedColumns = 0;
     if (i < lines.size() && IsDashes(lines[i]))
-        ++i;
+        dashedColumns = DashGroups(lines[i++]);
     while (i < lines.size() && IsBlank(lines[i]))
         ++i;
 
@@ -144,13 +161,27 @@ Polar ReadPolar(const std::filesystem::path& file)
         std::size_t line;
     };
     std::vector<NumberedRow> rows;
+    std::size_t rowWidth = 0;
     for (; i < lines.size() && !IsBlank(lines[i]); ++i) {
         const std::size_t line = i + 1;
         const std::vector<std::string_view> fields = SplitFields(lines[i]);
+        // A row cut short must never read as zeros: every row holds a field
+        // under each dash of the header and as many as the first row.
         if (fields.size() < columns->needed)
             throw BladeFileError(file, line,
                                  fmt::format("expected at least {} columns (alpha, CL, CD), found {}",
                                              columns->needed, fields.size()));
+        if (fields.size() < dashedColumns)
+            throw BladeFileError(file, line,
+                                 fmt::format("expected at least {} columns, one under each run of dashes "
+                                             "of the header, found {}",
+                                             dashedColumns, fields.size()));
+        if (!rows.empty() && fields.size() != rowWidth)
+            throw BladeFileError(file, line,
+                                 fmt::format("expected {} columns as in the table's first row (line {}), "
+                                             "found {}",
+                                             rowWidth, rows.front().line, fields.size()));
+        rowWidth = fields.size();
         double values[3] = {};
         const std::size_t wanted[3] = {columns->alpha, columns->lift, columns->drag};
         for (std::size_t k = 0; k < fields.size(); ++k) {
@@ -173,6 +204,9 @@ Polar ReadPolar(const std::filesystem::path& file)
             throw BladeFileError(file, i + 1, "text after the table's end (a blank line)");
     if (rows.empty())
         throw BladeFileError(file, headerLine, "no rows under the table header");
+    if (rows.size() < 2)
+        throw BladeFileError(file, rows.front().line,
+                             "a polar needs at least two rows (angles) to interpolate between, found 1");
 
     // XFLR5 appends the angles of later runs at the end: sort, and refuse an
     // angle given twice rather than choose one.

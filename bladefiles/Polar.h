@@ -20,12 +20,19 @@ struct Polar {
     std::string source;          // the file it came from, for messages
 };
 
+// The largest Reynolds number a polar may be for: far beyond a small
+// propeller's (10^5 to 10^6), and small enough that every figure made from it
+// stays finite.
+inline constexpr double kMaxPolarReynolds = 1e9;
+
 // Reads an XFOIL or XFLR5 polar text file (CRLF or LF line ends): the header
 // line "Mach = 0.000  Re = 0.030 e 6  Ncrit = 6.000", the table's header
 // "alpha CL CD ...", a line of dashes, then one row of numbers per angle up to
 // the next blank line. Rows are returned sorted by alpha; an angle given
-// twice or beyond +-180 deg, a negative drag, a non-number, too few columns or
-// text after the table throw BladeFileError naming the file and the line.
+// twice or beyond +-180 deg, a negative drag, a non-number, a row with fewer
+// columns than the header has runs of dashes or than the first row has, fewer
+// than two rows, a Reynolds number above kMaxPolarReynolds or text after the
+// table throw BladeFileError naming the file and the line.
 Polar ReadPolar(const std::filesystem::path& file);
 
 // Several polars of one section: sorted by Reynolds number. Throws

@@ -1,6 +1,8 @@
 #include "bladefiles/TextFile.h"
 
 #include "bladefiles/BladeFileError.h"
+#include "text/ShownText.h"
+#include "text/StringTable.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +33,19 @@ private:
     int m_fd;
 };
 
+// What a path that is not a regular file is, in the words the case files'
+// refusals use ("is a named pipe (FIFO), not a file").
+std::string NotAFile(mode_t mode)
+{
+    const StringId kind = S_ISDIR(mode)    ? StringId::FileKindFolder
+                          : S_ISFIFO(mode) ? StringId::FileKindFifo
+                          : S_ISCHR(mode)  ? StringId::FileKindCharacterDevice
+                          : S_ISBLK(mode)  ? StringId::FileKindBlockDevice
+                          : S_ISSOCK(mode) ? StringId::FileKindSocket
+                                           : StringId::FileKindOther;
+    return fmt::format("is {}, not a file", LoadString(kind));
+}
+
 }  // namespace
 
 std::string ReadBladeFileText(const std::filesystem::path& file)
@@ -38,15 +53,19 @@ std::string ReadBladeFileText(const std::filesystem::path& file)
     // O_NONBLOCK: opening a FIFO with no writer must not hang; it is refused
     // below as not a regular file.
     const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0)
-        throw BladeFileError(file, fmt::format("cannot be opened: {}", std::strerror(errno)));
+    if (fd.Get() < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all: say what it is, as for a FIFO.
+        struct stat status {};
+        if (error == ENXIO && ::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            throw BladeFileError(file, NotAFile(status.st_mode));
+        throw BladeFileError(file, fmt::format("cannot be opened: {}", std::strerror(error)));
+    }
     struct stat status {};
     if (::fstat(fd.Get(), &status) != 0)
         throw BladeFileError(file, fmt::format("cannot be read: {}", std::strerror(errno)));
-    if (S_ISDIR(status.st_mode))
-        throw BladeFileError(file, "is a folder, not a file");
     if (!S_ISREG(status.st_mode))
-        throw BladeFileError(file, "is not a regular file");
+        throw BladeFileError(file, NotAFile(status.st_mode));
     if (static_cast<std::uint64_t>(status.st_size) > kMaxBladeFileBytes)
         throw BladeFileError(file, "is larger than 16 MiB, too large for a blade file");
 
@@ -150,17 +169,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 double ParseNumber(std::string_view field, const std::filesystem::path& file, std::size_t line)
 {
     // Shown as read, but never a whole megabyte of junk nor a control byte.
-    const auto shown = [&] {
-        std::string text;
-        for (const char c : field.substr(0, 40)) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte < 0x7F)
-                text += c;
-            else
-                text += fmt::format("\\x{:02X}", byte);
-        }
-        return field.size() <= 40 ? text : text + "...";
-    };
+    const auto shown = [&] { return ShownText(field); };
     std::string_view digits = field;
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+')
         digits.remove_prefix(1);

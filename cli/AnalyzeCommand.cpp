@@ -14,8 +14,10 @@
 #include "export/PerformanceCsv.h"
 #include "input/EntryLength.h"
 #include "input/FieldText.h"
+#include "input/InputFields.h"
 #include "text/Refusal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +25,18 @@
 #include <stdexcept>
 
 namespace {
+
+// An air option outside the input rules' range of its field.
+void RefuseOutside(const std::optional<double>& value, std::string_view option,
+                   const std::string& text, InputField field)
+{
+    const InputFieldInfo& info = FieldInfo(field);
+    if (value && !(*value >= info.minimum && *value <= info.maximum))
+        throw CliError(kExitRefused, std::string(option) + " " + text + ": must be from " +
+                                         FormatDoubleField(info.minimum) + " to " +
+                                         FormatDoubleField(info.maximum) + " " +
+                                         std::string(info.unit) + ", as a case's input.");
+}
 
 void RefuseBoth(const std::string& a, const std::string& b, std::string_view first,
                 std::string_view second)
@@ -62,6 +76,14 @@ void Grid(const AnalysedPropeller& p, const std::optional<std::vector<double>>& 
           CsvRows& rows)
 {
     const std::vector<double> atRest{0.0};
+    if (advanceRatios && !engineSpeeds.empty() && !advanceRatios->empty()) {
+        const double fastest = *std::max_element(advanceRatios->begin(), advanceRatios->end()) *
+                               *std::max_element(engineSpeeds.begin(), engineSpeeds.end()) * p.diameter;
+        if (fastest > kMaxAnalysisAirspeed)
+            throw CliError(kExitRefused, "--advance-ratio: the airspeeds reach " +
+                                             FormatDoubleField(fastest) + " m/s; they must be at most " +
+                                             FormatDoubleField(kMaxAnalysisAirspeed) + " m/s.");
+    }
     for (const double n : engineSpeeds) {
         if (advanceRatios) {
             for (const double J : *advanceRatios) {
@@ -97,7 +119,10 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
     const auto speeds = ValuesOf("--speed", a.speeds);
     const auto advanceRatios = ValuesOf("--advance-ratio", a.advanceRatios);
     std::optional<std::vector<double>> engineSpeeds = ValuesOf("--engine-speed", a.engineSpeeds);
+    RefuseAbove(speeds, "--speed", a.speeds, kMaxAnalysisAirspeed, "m/s");
+    RefuseAbove(engineSpeeds, "--engine-speed", a.engineSpeeds, kMaxAnalysisEngineSpeed, "Hz");
     if (auto rpms = ValuesOf("--rpm", a.rpms)) {
+        RefuseAbove(rpms, "--rpm", a.rpms, kMaxAnalysisEngineSpeed * 60.0, "rev/min");
         for (double& value : *rpms)
             value /= 60.0;
         engineSpeeds = std::move(rpms);
@@ -119,6 +144,9 @@ ExitStatus AnalyzeCommand(const AnalyzeArguments& a)
     const auto temperature = NumberOf("--temperature", a.temperature);
     const auto pressureAltitude = NumberOf("--pressure-altitude", a.pressureAltitude);
     const auto humidity = NumberOf("--humidity", a.humidity);
+    RefuseOutside(temperature, "--temperature", a.temperature, InputField::Temperature);
+    RefuseOutside(pressureAltitude, "--pressure-altitude", a.pressureAltitude,
+                  InputField::PressureAltitude);
     if (humidity && !(*humidity >= 0.0 && *humidity <= 100.0))
         throw CliError(kExitRefused, "--humidity " + a.humidity + ": must be from 0 to 100 %.");
     const double maxLift = NumberOf("--max-lift", a.maxLift).value_or(kDefaultMaxLiftCoefficient);

@@ -24,6 +24,14 @@
 // The air is the case's (without a case, when a blade file is analysed: sea
 // level, 15 degrees C, dry), with each of the three air options replacing its
 // part.
+// The largest airspeed and engine speed an operating point may be given at,
+// so that no figure overflows: 1.5 times the largest design airspeed the
+// input rules allow (as far as the airspeed sweep of a design reaches), and
+// 120,000 rev/min, beyond any small engine. The air options keep the input
+// rules' ranges of a case's air.
+inline constexpr double kMaxAnalysisAirspeed = 300.0;      // m/s
+inline constexpr double kMaxAnalysisEngineSpeed = 2000.0;  // Hz
+
 struct AnalyzeArguments {
     std::string casePath;
     std::string geometryPath;

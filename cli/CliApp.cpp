@@ -4,6 +4,7 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/OutputFileName.h"
 #include "cli/DriveCommand.h"
 #include "cli/PolarCommand.h"
 #include "cli/SolidCommand.h"
@@ -76,18 +77,6 @@ const CLI::Validator kFileName(
     },
     "");
 
-// A file to write, given after -o: also not one that looks like an option
-// ("-o -- x" would otherwise write a file named "--").
-const CLI::Validator kOutputFileName(
-    [](const std::string& text) {
-        if (text.empty())
-            return std::string("the file name is empty");
-        if (text.front() == '-')
-            return "the file name " + text + " starts with '-'; write ./" + text + " to mean a file of that name";
-        return std::string();
-    },
-    "");
-
 // Likewise a number: an empty one is refused, never read as "not given".
 const CLI::Validator kNumberGiven(
     [](const std::string& text) {
@@ -124,7 +113,7 @@ void AddReport(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE")
-        ->check(kOutputFileName);
+        ->check(OutputFileName());
     command->callback(
         [args, &run] { run = [args] { return ReportCommand(args->casePath, args->outputPath); }; });
 }
@@ -163,7 +152,7 @@ void AddTemplate(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE.svg")
-        ->check(kOutputFileName);
+        ->check(OutputFileName());
     command->add_option("--page", args->page, "paper size in mm, width x height")
         ->type_name("WIDTHxHEIGHT")
         ->capture_default_str();
@@ -317,24 +306,24 @@ void AddAnalyze(CLI::App& app, Runner& run)
         ->allow_extra_args(false)  // one file each, so a case file after it stays the case
         ->check(kFileName);
     AddSectionOptions(*command, args->section, args->sectionsPath, args->sectionsFromGeometry);
-    command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 or more")
+    command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 to 300")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
     command->add_option("--advance-ratio", args->advanceRatios,
                         "airspeeds as advance ratios J = V/(n D), instead of --speed")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
-    command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0")
+    command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0 and at most 2000")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
-    command->add_option("--rpm", args->rpms, "engine speeds, rev/min, instead of --engine-speed")
+    command->add_option("--rpm", args->rpms, "engine speeds, rev/min, instead of --engine-speed; at most 120000")
         ->type_name("FROM:TO:STEP")
         ->check(kNumberGiven);
-    command->add_option("--temperature", args->temperature, "air temperature, degrees C")
+    command->add_option("--temperature", args->temperature, "air temperature, degrees C, -45 to 40")
         ->type_name("C")
         ->check(kNumberGiven);
     command->add_option("--pressure-altitude", args->pressureAltitude,
-                        "pressure altitude of the air, km")
+                        "pressure altitude of the air, km, -2 to 5")
         ->type_name("KM")
         ->check(kNumberGiven);
     command->add_option("--humidity", args->humidity, "relative humidity of the air, percent")
@@ -379,7 +368,7 @@ void AddOptimum(CLI::App& app, Runner& run)
         ->add_option("-o,--output", args->outputPath,
                      "write to FILE instead of the standard output")
         ->type_name("FILE.csv")
-        ->check(kFileName);
+        ->check(OutputFileName());
     command->add_option("--polar", args->polars,
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "each station then works at its best lift-to-drag point")
@@ -422,7 +411,7 @@ void AddSolid(CLI::App& app, Runner& run)
     command->add_option("-o,--output", args->outputPath, "the file to write")
         ->required()
         ->type_name("FILE.stl|FILE.step")
-        ->check(kFileName);
+        ->check(OutputFileName());
     command->add_option("--blade", args->blade, kBladeHelp)->type_name("design|optimum");
     command
         ->add_option("--section", args->section, "the sections: " + SectionEntryHelp())

@@ -64,7 +64,7 @@ void WarnAboutCase(const char* command, const CTavrinDoc& document)
         std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, warning.c_str());
 }
 
-std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
+std::unique_ptr<CTavrinDoc> OpenCaseToEdit(const std::string& casePath)
 {
     auto document = std::make_unique<CTavrinDoc>();
     if (casePath.empty())
@@ -77,6 +77,14 @@ std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
     return document;
 }
 
+std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath)
+{
+    auto document = OpenCaseToEdit(casePath);
+    if (const std::optional<std::string> why = WhyFiguresNotFinite(*document))
+        throw CliError(kExitFailure, "cannot use " + casePath + ": " + *why);
+    return document;
+}
+
 void WriteFile(const std::string& path, std::string_view bytes)
 {
     bool splitLinks = false;
@@ -86,8 +94,7 @@ void WriteFile(const std::string& path, std::string_view bytes)
         throw CliError(kExitFailure, "cannot write " + path + ": " + error.what());
     }
     if (splitLinks)
-        std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
-                     path.c_str());
+        NoteSplitHardLinks(path);
 }
 
 namespace {
@@ -99,6 +106,12 @@ namespace {
 }
 
 }  // namespace
+
+void NoteSplitHardLinks(const std::string& path)
+{
+    std::fprintf(stderr, "tavra-cli: note: %s had other names (hard links); they keep the old content.\n",
+                 path.c_str());
+}
 
 void WriteStandardOutput(std::string_view bytes)
 {
@@ -176,7 +189,7 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
 ExitStatus NewCommand(const std::string& outPath, const std::string& fromPath,
                       const CaseEntries& entries)
 {
-    const auto document = OpenCase(fromPath);
+    const auto document = OpenCaseToEdit(fromPath);
     const std::vector<std::string> refused = ApplyCaseEntries(*document, entries);
     if (!refused.empty()) {
         std::string message;
@@ -203,7 +216,8 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
     if (!range.range)
         throw CliError(kExitRefused, range.message);
 
-    const auto document = OpenCase(casePath);
+    // Each case of the sweep is checked on its own.
+    const auto document = OpenCaseToEdit(casePath);
     const SweepOutcome outcome = RunDesignSweep(
         document->m_case, *field, *range.range,
         [](std::string_view text) { WriteStandardOutput(text); },

@@ -33,9 +33,6 @@ public:
     ExitStatus m_status;
 };
 
-// A document with the case of the file, or the default case without one;
-// CliError when the file cannot be opened.
-std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
 
 // The commands. Each writes its result to the standard output (or to
 // outputPath where it has one), throws CliError on failure and returns the
@@ -60,8 +57,11 @@ ExitStatus SweepCommand(const std::string& input, const std::string& from, const
                         const std::string& step, const std::string& casePath);
 
 // A document with the case of the file (CliError, status 1, naming the file
-// when it cannot be read), or the default case without one.
+// when it cannot be read, or when a figure of the computed case is not a
+// finite number: WhyFiguresNotFinite), or the default case without one.
 std::unique_ptr<CTavrinDoc> OpenCase(const std::string& casePath);
+// The same without the check of the figures: a case to change (new --from).
+std::unique_ptr<CTavrinDoc> OpenCaseToEdit(const std::string& casePath);
 
 // The optimum blade of a document's case with the options (the buildable
 // optimum's limits, the polars, the lift limit); CliError (status 2) with
@@ -88,6 +88,10 @@ ExitStatus OptimumCommand(const std::string& casePath, const std::string& output
 // The pitch trim of the designed blade as CSV (PitchTrimCsv), with its
 // sentence for the builder on the standard error stream.
 ExitStatus TrimCommand(const std::string& casePath);
+
+// The note for a file written in place of one that had other names (hard
+// links), which keep the old content.
+void NoteSplitHardLinks(const std::string& path);
 
 // Writes bytes to path, replacing it atomically; CliError (status 1) naming
 // the file when that fails, and a note when the file had other names.

@@ -132,6 +132,11 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
         } else {
             WriteEntryValue(c, input, *read.value);
             refusal = WhyNotComputable(c);
+            if (!refusal) {
+                c.Compute();
+                if (const std::optional<std::string> figure = NonFiniteFigure(c, {}))
+                    refusal = "Its figures are not finite numbers: " + *figure + ".";
+            }
         }
         if (refusal) {
             ++outcome.skipped;
@@ -143,7 +148,6 @@ SweepOutcome RunDesignSweep(const CPropellerCase& start, const InputFieldInfo& i
             continue;
         }
 
-        c.Compute();
         AppendRow(text, *read.value, c, rowTexts);
         ++outcome.rows;
         if (text.size() >= kFlushSize) {

@@ -2,6 +2,8 @@
 
 #include "analysis/PerformanceSweep.h"
 #include "bladefiles/BladeFileError.h"
+#include "cli/AnalyzeCommand.h"
+#include "cli/OutputFileName.h"
 #include "document/TavrinDoc.h"
 #include "drive/DriveDesign.h"
 #include "drive/DriveFile.h"
@@ -175,6 +177,7 @@ ExitStatus DriveCommand(const DriveArguments& a)
         Refuse("-o writes the optimum blade of --design; it goes with --design.");
     const auto throttles = ValuesOf("--throttle", a.throttles);
     const auto speeds = ValuesOf("--speed", a.speeds);
+    RefuseAbove(speeds, "--speed", a.speeds, kMaxAnalysisAirspeed, "m/s");
     const auto dragArea = NumberOf("--drag-area", a.dragArea);
     if (dragArea && !(*dragArea >= 0.0))
         Refuse("--drag-area " + a.dragArea + ": must be 0 cm2 or more.");
@@ -300,13 +303,13 @@ void AddDriveCommand(CLI::App& app, std::function<ExitStatus()>& run)
     option("--esc-max-current", args->escMaxCurrent, "A",
            "speed controller current rating (warns above it)");
     option("--throttle", args->throttles, "F:T:S", "throttles, above 0 and at most 1");
-    option("--speed", args->speeds, "F:T:S", "airspeeds, m/s, 0 or more");
+    option("--speed", args->speeds, "F:T:S", "airspeeds, m/s, 0 to 300");
     c->add_flag("--level", args->level, "one row per airspeed at the throttle of level flight");
     c->add_flag("--design", args->design,
                 "the engine speed, and its optimum blade, that make the drive most efficient");
     c->add_option("-o,--output", args->outputPath, "with --design: write its optimum blade as CSV")
         ->type_name("FILE.csv")
-        ->check(given);
+        ->check(OutputFileName());
     AddBuildableOptions(*c, args->buildable);
     c->callback([args, blade, &run] {
         run = [args, blade] {

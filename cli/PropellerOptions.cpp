@@ -10,6 +10,7 @@
 #include "sections/SectionEntry.h"
 #include "text/Refusal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -190,4 +191,12 @@ AnalysedPropeller PropellerOf(const PropellerOptions& o, const CTavrinDoc* docum
     if (!sections.empty())
         UseSectionsOf(propeller, sections, command);
     return propeller;
+}
+
+void RefuseAbove(const std::optional<std::vector<double>>& values, std::string_view option,
+                 const std::string& text, double largest, std::string_view unit)
+{
+    if (values && std::any_of(values->begin(), values->end(), [&](double v) { return v > largest; }))
+        throw CliError(kExitRefused, std::string(option) + " " + text + ": must be at most " +
+                                         FormatDoubleField(largest) + " " + std::string(unit) + ".");
 }

@@ -46,6 +46,11 @@ std::optional<double> NumberOf(std::string_view option, const std::string& text)
 // A FROM:TO:STEP option's values, none when not given; CliError likewise.
 std::optional<std::vector<double>> ValuesOf(std::string_view option, const std::string& text);
 
+// CliError (status 2) naming the option when one of its values is above the
+// largest, in the unit given ("--speed 0:400:100: must be at most 300 m/s.").
+void RefuseAbove(const std::optional<std::vector<double>>& values, std::string_view option,
+                 const std::string& text, double largest, std::string_view unit);
+
 // CliError (status 2) for options that do not go together: --diameter,
 // --blades or --hub without --geometry, --geometry without its sections,
 // more than one of --polar, --section, --sections and

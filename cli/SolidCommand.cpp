@@ -11,6 +11,7 @@
 #include "solidplan/SolidEntries.h"
 #include "solidplan/SolidError.h"
 #include "solidplan/SolidKernel.h"
+#include "solidplan/SolidSize.h"
 #include "text/Refusal.h"
 
 #include <stdexcept>
@@ -109,8 +110,14 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
                                        ? OptimumBladeDescription(*document, OptimumToWrite("solid", *document, optimum))
                                        : DesignedBlade(*document),
                                    document->m_case.m_numBlades, options};
+        // Refused before the kernel starts: a model beyond the memory limit.
+        const std::optional<double> meshTolerance =
+            *format == SolidFileFormat::stl ? std::optional<double>(tolerance) : std::nullopt;
+        if (const std::optional<std::string> tooLarge = WhySolidTooLarge(order, meshTolerance))
+            throw CSolidModelError(*tooLarge);
         try {
-            WritePropellerFile(order, *format, tolerance, arguments.outputPath);
+            if (WritePropellerFile(order, *format, tolerance, arguments.outputPath))
+                NoteSplitHardLinks(arguments.outputPath);
         } catch (const CSolidModelError&) {
             throw;
         } catch (const Refusal& error) {

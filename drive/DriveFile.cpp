@@ -2,6 +2,7 @@
 
 #include "bladefiles/BladeFileError.h"
 #include "bladefiles/TextFile.h"
+#include "text/ShownText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -155,6 +156,13 @@ Drive ReadDriveText(std::string_view bytes, const std::string& name)
         throw DriveFileError(fmt::format("{}, line {}: not JSON: {}.", name,
                                          LineOfByte(bytes, error.byte == 0 ? 0 : error.byte - 1),
                                          what));
+    } catch (const Json::exception& error) {
+        // A number beyond a double's range ("number overflow parsing '1E999'"):
+        // nlohmann gives no place for it.
+        std::string what = error.what();
+        if (const auto bracket = what.find("] "); bracket != std::string::npos)
+            what = what.substr(bracket + 2);
+        throw DriveFileError(name + ": not JSON: " + ShownText(what, 120) + ".");
     }
     const Fields top(root, "the drive file", name);
     top.OnlyThese({"tavra", "version", "motor", "battery", "supply", "controller"});

@@ -2,6 +2,7 @@
 
 #include "document/TavrinDoc.h"
 #include "input/InputFields.h"
+#include "propeller/CaseComputability.h"
 
 #include <fmt/format.h>
 
@@ -102,4 +103,19 @@ std::vector<std::string> CaseWarnings(const CTavrinDoc& document)
     if (std::optional<std::string> why = WhyNotFlyableAsDesigned(document))
         warnings.push_back(std::move(*why));
     return warnings;
+}
+
+std::optional<std::string> WhyFiguresNotFinite(const CTavrinDoc& document)
+{
+    const std::optional<std::string> figure = NonFiniteFigure(
+        document.m_case, std::span(document.m_stations.data(), document.ValidStationCount()));
+    if (!figure)
+        return std::nullopt;
+    std::string why = "Its figures are not finite numbers: " + *figure + ".";
+    const std::vector<std::string> inputs = OutOfRangeInputs(document.m_case);
+    for (const std::string& input : inputs)
+        why += " " + input;
+    if (inputs.empty())
+        why += " Change the inputs that make it so.";
+    return why;
 }

@@ -25,3 +25,12 @@ std::optional<std::string> WhyNotFlyableAsDesigned(const CTavrinDoc& document);
 // tavra-cli's report, json and analyze write on the standard error. Empty
 // for a case with nothing to say about it.
 std::vector<std::string> CaseWarnings(const CTavrinDoc& document);
+
+// Why a computed case cannot be used at all: a figure of it or of its
+// stations is not a finite number. The sentence names the figure, then the
+// inputs outside the input dialogs' ranges that made it ("Its figures are
+// not finite numbers: the advance per revolution is inf. The engine speed of
+// 0 Hz is outside ..."), or asks for other inputs when none is outside.
+// Empty when every figure is finite. The command line refuses such a case;
+// the report would print "inf" and "nan".
+std::optional<std::string> WhyFiguresNotFinite(const CTavrinDoc& document);

@@ -21,8 +21,14 @@ CFile::CFile(const std::string& path, Mode mode) : m_path(path)
     do
         m_fd = ::open(path.c_str(), flags, 0666);
     while (m_fd < 0 && errno == EINTR);
-    if (m_fd < 0)
-        CFileException::ThrowErrno(path, errno);
+    if (m_fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all: say what it is, as for a FIFO.
+        struct stat status{};
+        if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            throw CFileException::NotAFile(path, status.st_mode);
+        CFileException::ThrowErrno(path, error);
+    }
     if (mode == readOnly) {
         struct stat status{};
         if (::fstat(m_fd, &status) != 0) {

@@ -1,5 +1,6 @@
 #include "propeller/CaseComputability.h"
 
+#include "propeller/BladeStation.h"
 #include "propeller/PropellerCase.h"
 #include "propeller/StationCount.h"
 #include "propeller/StationSweep.h"
@@ -77,6 +78,69 @@ std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase)
     if (c.m_numBlades < kMinBlades || c.m_numBlades > kMaxBlades)
         return "The number of blades is " + std::to_string(c.m_numBlades) + "; it must be from " +
                std::to_string(kMinBlades) + " to " + std::to_string(kMaxBlades) + ".";
+    return std::nullopt;
+}
+
+namespace {
+
+bool IsFigure(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestFigure; }
+
+// A NaN is "nan" whatever its sign bit, as every CSV writes it.
+std::string FigureText(double value) { return std::isnan(value) ? std::string("nan") : Count(value); }
+
+}  // namespace
+
+std::optional<std::string> NonFiniteFigure(const CPropellerCase& computedCase,
+                                           std::span<const CBladeStation> stations)
+{
+    const CPropellerCase& c = computedCase;
+    const AtmosphereResults& air = c.m_atmResults;
+    const std::pair<const char*, double> figures[] = {
+        {"air temperature in kelvin", air.temperatureK},
+        {"air temperature in degrees Fahrenheit", air.temperatureF},
+        {"air pressure", air.pressurePa},
+        {"pressure altitude in km", air.pressureAltitudeKm},
+        {"pressure altitude in feet", air.pressureAltitudeFt},
+        {"air density", air.densityKgM3},
+        {"kinematic viscosity", air.kinematicViscosity},
+        {"speed of sound", air.speedOfSound},
+        {"relative humidity used", air.relativeHumidity},
+        {"density altitude in km", air.densityAltitudeKm},
+        {"density altitude in feet", air.densityAltitudeFt},
+        {"thrust loading", c.m_thrustLoading},
+        {"advance per revolution", c.m_advancePerRev},
+        {"speed ratio", c.m_speedRatio},
+        {"tip loss exponent", c.m_tipLossExponent},
+        {"effective diameter ratio", c.m_effectiveDiameterRatio},
+        {"angle of attack from the reference line", c.m_aoaFromRefLine},
+        {"ideal efficiency", c.m_idealEfficiency},
+        {"drag angle", c.m_dragAngle},
+        {"density", c.m_density},
+        {"speed of sound of the case", c.m_speedOfSound},
+        {"dynamic pressure", c.m_dynamicPressure},
+        {"inverse kinematic viscosity", c.m_inverseKinematicViscosity},
+        {"pressure", c.m_pressure},
+        {"effective diameter", c.m_effectiveDiameter},
+        {"angular speed", c.m_angularSpeed},
+    };
+    for (const auto& [name, value] : figures) {
+        if (!IsFigure(value))
+            return std::string("the ") + name + " is " + FigureText(value);
+    }
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const CBladeStation& s = stations[i];
+        const std::pair<const char*, double> fields[] = {
+            {"radius", s.m_radius}, {"chord", s.m_chord}, {"blade angle", s.m_bladeAngle},
+            {"pitch", s.m_pitch}, {"inflow angle", s.m_phi}, {"helix angle", s.m_helixAngle},
+            {"element efficiency", s.m_elementEfficiency}, {"Mach number", s.m_mach},
+            {"compressibility factor", s.m_compressibility},
+        };
+        for (const auto& [name, value] : fields) {
+            if (!IsFigure(value))
+                return std::string("the ") + name + " of station " + std::to_string(i + 1) + " is " +
+                       FigureText(value);
+        }
+    }
     return std::nullopt;
 }
 

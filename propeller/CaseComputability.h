@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
+class CBladeStation;
 class CPropellerCase;
 
 // Smallest station spacing a case may have (m). Far below anything a design
@@ -24,6 +26,17 @@ std::optional<std::string> WhyNotComputable(double diameter, double stationSpaci
 // number and a blade count outside kMinBlades to kMaxBlades, naming the
 // input and its value ("The air temperature is nan; ...").
 std::optional<std::string> WhyNotComputable(const CPropellerCase& propellerCase);
+
+// Figures beyond this magnitude are refused with the infinite ones: the
+// report's units (square centimetres, feet, pounds) would make them infinite.
+inline constexpr double kLargestFigure = 1e300;
+
+// The first figure of a computed case (its characteristics, its air) or of
+// its stations that is not a finite number of at most kLargestFigure in
+// magnitude, named with its value ("the advance per revolution is inf");
+// empty when every figure is one.
+std::optional<std::string> NonFiniteFigure(const CPropellerCase& computedCase,
+                                           std::span<const CBladeStation> stations);
 
 // Whether a case that WhyNotComputable refuses came from something that is
 // no case file at all (text, random bytes): most of its values lie far

@@ -3,6 +3,7 @@
 #include "io/File.h"
 #include "io/FileException.h"
 #include "text/Refusal.h"
+#include "text/ShownText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -104,8 +105,7 @@ void ReorderLednicer(std::vector<SectionPoint>& points, std::vector<std::size_t>
 SectionCoordinates ParseCoordinatesText(std::string_view text, const std::string& path)
 {
     const auto fail = [&](std::size_t line, const std::string& why) -> Refusal {
-        return Refusal(path + (line > 0 ? " line " + std::to_string(line) : "") + ": " +
-                                why);
+        return Refusal(path + (line > 0 ? ", line " + std::to_string(line) : "") + ": " + why);
     };
     SectionCoordinates section;
     std::vector<std::size_t> lineOf;
@@ -125,8 +125,12 @@ SectionCoordinates ParseCoordinatesText(std::string_view text, const std::string
             continue;
         const std::optional<SectionPoint> point = ReadPair(line);
         if (!point)
-            throw fail(lineNumber, "expected two numbers, x and y, not \"" + std::string(line) +
-                                       "\".");
+            throw fail(lineNumber, "expected two numbers, x and y, not \"" + ShownText(line) + "\".");
+        if (!section.points.empty() && section.points.back().x == point->x &&
+            section.points.back().y == point->y)
+            throw fail(lineNumber, "the point " + FormatCoordinate(point->x) + " " + FormatCoordinate(point->y) +
+                                       " repeats line " + std::to_string(lineOf.back()) +
+                                       "; each point of the outline is given once.");
         section.points.push_back(*point);
         lineOf.push_back(lineNumber);
     }
@@ -169,6 +173,8 @@ SectionCoordinates ParseCoordinatesText(std::string_view text, const std::string
         const SectionPoint& b = points[(i + 1) % points.size()];
         area += a.x * b.y - b.x * a.y;
     }
+    if (!(area != 0.0))
+        throw fail(0, "the points enclose no area: the section has no thickness.");
     if (!(area > 0.0))
         throw fail(0, "the points run the wrong way round: from the trailing edge they go over "
                       "the upper side to the leading edge first, then back along the lower "

@@ -19,9 +19,11 @@ struct SectionCoordinates {
     std::vector<SectionPoint> points;
 };
 
-// Throws Refusal naming the file, and the line where there is one,
-// when it cannot be read, a line is not two numbers, there are fewer than
-// 3 points on a side, or the points do not run in that order.
+// Throws Refusal naming the file, and the line where there is one
+// ("wing.dat, line 4: ..."; the line's bytes shown as text/ShownText.h shows
+// them), when it cannot be read, a line is not two numbers, a point repeats
+// the one before it, there are fewer than 3 points on a side, the points
+// enclose no area, or they do not run in that order.
 SectionCoordinates ReadCoordinatesFile(const std::string& path);
 
 // The same from the file's bytes; path names it in the messages.

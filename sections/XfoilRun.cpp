@@ -304,7 +304,9 @@ XfoilPolar RunXfoilPolar(const std::vector<SectionPoint>& outline, const std::st
         upperUp.push_back(a);
     upperUp.insert(upperUp.end(), upward.begin() + static_cast<long>(half), upward.end());
     const auto sweep = [](const std::vector<double>& angles) {
-        std::vector<std::string> points{AngleCommand(0.0)};
+        std::vector<std::string> points;
+        if (angles.front() != 0.0)
+            points.push_back(AngleCommand(0.0));
         for (double a : angles)
             points.push_back(AngleCommand(a));
         return points;

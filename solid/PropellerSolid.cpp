@@ -114,6 +114,12 @@ std::string Mm(double value) { return fmt::format("{:.6g} mm", value); }
 
 [[noreturn]] void Refuse(const std::string& message) { throw CSolidModelError(message); }
 
+// What to change when the kernel cannot make a propeller the inputs allow:
+// sections close together along a twisted blade, and many blades crowding
+// the hub, are what it fails on.
+constexpr const char* kWhatToChange =
+    " Make it with a coarser station spacing (fewer stations), fewer blades or another section.";
+
 // The station's chord and blade angle at radius r: linear between stations,
 // the end stations' values beyond them.
 BladeStationShape StationAt(const std::vector<BladeStationShape>& stations, double r)
@@ -331,7 +337,7 @@ TopoDS_Shape OneBlade(const BladeDescription& blade, const HubSize& hub, const S
                                  options.chordFractionAhead));
     loft.Build();
     if (!loft.IsDone())
-        Refuse("The blade could not be lofted through its sections.");
+        Refuse("The blade could not be lofted through its sections." + std::string(kWhatToChange));
 
     // Trim to the tip radius: the cylinder is long enough for any section.
     double reach = hub.thickness;
@@ -393,17 +399,19 @@ CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blad
         fuse.SetRunParallel(Standard_False);
         fuse.Build();
         if (!fuse.IsDone())
-            Refuse("The blades could not be joined to the hub.");
+            Refuse("The blades could not be joined to the hub." + std::string(kWhatToChange));
         const TopoDS_Shape propeller = fuse.Shape();
         const int solids = CountSolids(propeller);
         if (solids != 1)
             Refuse("The blades and the hub make " + std::to_string(solids) +
                    " separate solids, not one: the hub must reach the blades.");
         if (!BRepCheck_Analyzer(propeller).IsValid())
-            Refuse("The kernel made an invalid solid of this propeller.");
+            Refuse("The kernel made an invalid solid of this propeller." + std::string(kWhatToChange));
         return CPropellerSolid(propeller);
     } catch (const Standard_Failure& failure) {
-        Refuse(std::string("The geometry kernel could not make the propeller: ") +
-               failure.GetMessageString() + ".");
+        const std::string reason = failure.GetMessageString();
+        Refuse("The geometry kernel could not make the propeller" +
+               (reason.empty() ? std::string(" (it gave no reason).") : ": " + reason + ".") +
+               kWhatToChange);
     }
 }

@@ -1,7 +1,6 @@
 #include "solid/SolidFiles.h"
 
 #include "io/AtomicFile.h"
-#include "io/File.h"
 #include "io/FileException.h"
 #include "solid/PropellerSolid.h"
 #include "solid/KernelMessages.h"
@@ -18,48 +17,50 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// A file of its own next to the target, for the kernel's writers (they write
-// only to a path); removed again when it goes.
+// A file in memory for the kernel's STEP writer, which writes only to a
+// path: it has no name in any folder, so no kill leaves it behind, no name
+// length limits it and it never fills a disk; the target is the only file
+// written to disk, atomically, as by every other writer.
 class CKernelOutput {
 public:
-    // folder: where (empty: the working folder); name: what the file is for.
-    CKernelOutput(const std::string& folder, const std::string& name)
+    CKernelOutput() : m_fd(::memfd_create("tavra-step", MFD_CLOEXEC))
     {
-        const std::string target = folder.empty() ? name : folder + "/" + name;
-        std::vector<char> pattern(folder.begin(), folder.end());
-        const std::string tail = (folder.empty() ? "." : "/.") + name + ".kernel-XXXXXX";
-        pattern.insert(pattern.end(), tail.begin(), tail.end());
-        pattern.push_back('\0');
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
-            CFileException::ThrowErrno(target, errno);
-        ::close(fd);
-        m_path = pattern.data();
+        if (m_fd < 0)
+            throw CSolidModelError(std::string("No memory for the STEP file: ") + std::strerror(errno));
     }
-    ~CKernelOutput() { ::unlink(m_path.c_str()); }
+    ~CKernelOutput() { ::close(m_fd); }
     CKernelOutput(const CKernelOutput&) = delete;
     CKernelOutput& operator=(const CKernelOutput&) = delete;
 
-    const std::string& Path() const { return m_path; }
+    // The path the kernel opens it by.
+    std::string Path() const { return "/proc/self/fd/" + std::to_string(m_fd); }
 
     std::string Bytes() const
     {
-        CFile file(m_path, CFile::readOnly);
         std::string bytes;
-        bytes.reserve(static_cast<std::size_t>(file.Length()));
         char buffer[1 << 16];
-        while (const std::size_t n = file.Read(buffer, sizeof buffer))
-            bytes.append(buffer, n);
-        return bytes;
+        for (off_t offset = 0;;) {
+            const ssize_t n = ::pread(m_fd, buffer, sizeof buffer, offset);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw CSolidModelError(std::string("The STEP file could not be read back: ") +
+                                       std::strerror(errno));
+            if (n == 0)
+                return bytes;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+            offset += n;
+        }
     }
 
 private:
-    std::string m_path;
+    int m_fd;
 };
 
 void AppendUint32(std::string& bytes, std::uint32_t value)
@@ -129,25 +130,20 @@ void WriteStep(const CPropellerSolid& solid, const std::string& path)
 
 }  // namespace
 
-std::string SolidFileBytes(const CPropellerSolid& solid, SolidFileFormat format, double tolerance,
-                           const std::string& scratchFolder, const std::string& name)
+std::string SolidFileBytes(const CPropellerSolid& solid, SolidFileFormat format, double tolerance)
 {
     if (!(tolerance > 0.0))
         throw CSolidModelError("The mesh tolerance must be above 0 mm.");
     KeepKernelQuiet();
     if (format == SolidFileFormat::stl)
         return BinaryStl(MeshOfSolid(solid, tolerance));
-    const CKernelOutput output(scratchFolder, name);
+    const CKernelOutput output;
     WriteStep(solid, output.Path());
     return output.Bytes();
 }
 
-void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
+bool WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
                     double tolerance)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    WriteFileAtomically(path, SolidFileBytes(solid, format, tolerance, folder, name));
+    return WriteFileAtomically(path, SolidFileBytes(solid, format, tolerance));
 }

@@ -10,15 +10,14 @@ struct SolidMesh;
 // Writes the solid to path atomically (the old file, if any, stays whole
 // until the new one is complete). tolerance (mm) is the STL's; STEP holds the
 // exact surfaces. Throws CSolidModelError when the kernel cannot write the
-// model and CFileException when the file cannot be written.
-void WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
+// model and CFileException when the file cannot be written. Returns whether
+// the file had other names (hard links), which keep the old content.
+bool WriteSolidFile(const CPropellerSolid& solid, const std::string& path, SolidFileFormat format,
                     double tolerance);
 
-// The file's bytes. The kernel writes STEP only to a file: it writes it to a
-// file of its own in scratchFolder (empty: the working folder), named after
-// name, and removes it again.
-std::string SolidFileBytes(const CPropellerSolid& solid, SolidFileFormat format, double tolerance,
-                           const std::string& scratchFolder, const std::string& name);
+// The file's bytes. The kernel writes STEP only to a path: it writes it to a
+// file in memory that no folder names (memfd), so nothing is left on disk.
+std::string SolidFileBytes(const CPropellerSolid& solid, SolidFileFormat format, double tolerance);
 
 // The mesh as a binary STL: an 80-byte header, the triangle count, then
 // each triangle's unit normal and corners as little-endian floats. The

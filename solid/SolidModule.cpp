@@ -12,16 +12,15 @@ CPropellerSolid Build(const PropellerOrder& order)
     return BuildPropellerSolid(order.blade, order.blades, order.options);
 }
 
-void WriteFile(const PropellerOrder& order, SolidFileFormat format, double tolerance,
+bool WriteFile(const PropellerOrder& order, SolidFileFormat format, double tolerance,
                const std::string& path)
 {
-    WriteSolidFile(Build(order), path, format, tolerance);
+    return WriteSolidFile(Build(order), path, format, tolerance);
 }
 
-std::string FileBytes(const PropellerOrder& order, SolidFileFormat format, double tolerance,
-                      const std::string& scratchFolder, const std::string& name)
+std::string FileBytes(const PropellerOrder& order, SolidFileFormat format, double tolerance)
 {
-    return SolidFileBytes(Build(order), format, tolerance, scratchFolder, name);
+    return SolidFileBytes(Build(order), format, tolerance);
 }
 
 SolidMesh Mesh(const PropellerOrder& order, double tolerance)

@@ -25,17 +25,16 @@ const SolidModuleTable& Kernel()
 
 }  // namespace
 
-void WritePropellerFile(const PropellerOrder& order, SolidFileFormat format, double tolerance,
+bool WritePropellerFile(const PropellerOrder& order, SolidFileFormat format, double tolerance,
                         const std::string& path)
 {
-    Kernel().writeFile(order, format, tolerance, path);
+    return Kernel().writeFile(order, format, tolerance, path);
 }
 
 std::string PropellerFileBytes(const PropellerOrder& order, SolidFileFormat format,
-                               double tolerance, const std::string& scratchFolder,
-                               const std::string& name)
+                               double tolerance)
 {
-    return Kernel().fileBytes(order, format, tolerance, scratchFolder, name);
+    return Kernel().fileBytes(order, format, tolerance);
 }
 
 SolidMesh PropellerMesh(const PropellerOrder& order, double tolerance)

@@ -14,15 +14,16 @@
 // CSolidModelError when the propeller cannot be made or put into the file's
 // form, CFileException when the file cannot be written.
 
-// The propeller's file written atomically to path; tolerance (mm) is the STL's.
-void WritePropellerFile(const PropellerOrder& order, SolidFileFormat format, double tolerance,
+// The propeller's file written atomically to path; tolerance (mm) is the
+// STL's. Returns whether the file had other names (hard links), which keep
+// the old content.
+bool WritePropellerFile(const PropellerOrder& order, SolidFileFormat format, double tolerance,
                         const std::string& path);
 
-// The propeller's file as bytes; the kernel's STEP writer needs a file of its
-// own for a moment, made in scratchFolder (empty: the working folder) after name.
+// The propeller's file as bytes (the kernel's STEP writer writes into memory,
+// never beside the target).
 std::string PropellerFileBytes(const PropellerOrder& order, SolidFileFormat format,
-                               double tolerance, const std::string& scratchFolder,
-                               const std::string& name);
+                               double tolerance);
 
 // The propeller's tessellation within tolerance (mm), as its STL holds it.
 SolidMesh PropellerMesh(const PropellerOrder& order, double tolerance);

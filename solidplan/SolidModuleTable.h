@@ -17,7 +17,7 @@ struct SolidModuleTable {
     decltype(&PropellerMesh) mesh;
 };
 
-inline constexpr int kSolidModuleVersion = 1;
+inline constexpr int kSolidModuleVersion = 2;
 inline constexpr const char* kSolidModuleFile = "tavra-solid.so";
 inline constexpr const char* kSolidModuleEntry = "tavra_solid_module_table";
 

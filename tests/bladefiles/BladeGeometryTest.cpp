@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedFile{"radius zero", kUiucHeader + "0 0.1 20\n0.5 0.1 10\n", 2, "radius 0 mm is not positive"},
         MalformedFile{"negative chord", kUiucHeader + "0.2 -0.1 20\n0.5 0.1 10\n", 2,
                       "chord -12.7 mm is negative"},
+        MalformedFile{"denormal chord", kCsvHeader + "20,1e-310,30\n60,1e-310,20\n", 2,
+                      "chord 1e-310 mm is too small; a chord is 0 or at least 0.001 mm"},
         MalformedFile{"blade angle of 90 deg", kUiucHeader + "0.2 0.1 90\n0.5 0.1 10\n", 2,
                       "blade angle 90 deg is not between -90 and 90 deg"},
         MalformedFile{"one station", kUiucHeader + "0.5 0.1 20\n", 0,

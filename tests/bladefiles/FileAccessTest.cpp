@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // What every reader refuses before it reads a byte: files it cannot open,
@@ -51,7 +53,22 @@ TEST(BladeFileAccess, AFifoIsRefusedWithoutWaitingForAWriter)
     TempDir dir;
     const std::string fifo = dir.File("pipe_4011.txt");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
-    ExpectEveryReaderRefuses(fifo, "is not a regular file");
+    ExpectEveryReaderRefuses(fifo, "is a named pipe (FIFO), not a file");
+}
+
+TEST(BladeFileAccess, ASocketIsRefusedSayingWhatItIs)
+{
+    TempDir dir;
+    const std::string path = dir.File("socket_4011.txt");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    ExpectEveryReaderRefuses(path, "is a socket, not a file");
+    ::close(fd);
 }
 
 TEST(BladeFileAccess, AFileLargerThanTheBoundIsRefusedUnread)

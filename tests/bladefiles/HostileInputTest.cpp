@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileInput{"a byte order mark before a CSV header", Reader::geometry,
                      "\xEF\xBB\xBFradius_mm,chord_mm,blade_angle_deg\r\n20,10,30\r\n60,8,15\r\n", 0, ""},
         HostileInput{"a leading plus", Reader::run, kRun + "+0.1 +0.1 0.05 0.2\n", 0, ""},
-        HostileInput{"no line end on the last row", Reader::polar, kPolar + " 1 0.1 0.01", 0, ""},
+        HostileInput{"no line end on the last row", Reader::polar, kPolar + " 0 0.0 0.01\n 1 0.1 0.01", 0, ""},
         HostileInput{"Reynolds number written whole", Reader::polar,
-                     " Mach = 0  Re = 100000  Ncrit = 9\n alpha CL CD\n 0 0.1 0.01\n", 0, ""}),
+                     " Mach = 0  Re = 100000  Ncrit = 9\n alpha CL CD\n 0 0.1 0.01\n 1 0.2 0.01\n", 0, ""}),
     [](const testing::TestParamInfo<HostileInput>& param) {
         std::string name;
         for (const char c : std::string(param.param.fault))

@@ -96,7 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedFile{"angle twice", kHead + " 1.0 0.1 0.01\n 2.0 0.2 0.01\n 1.0 0.1 0.01\n", 6,
                       "alpha 1 deg is given twice (lines 4 and 6)"},
         MalformedFile{"rows after the table's end", kHead + " 1.0 0.1 0.01\n\n 2.0 0.2 0.01\n", 6,
-                      "text after the table's end (a blank line)"}),
+                      "text after the table's end (a blank line)"},
+        MalformedFile{"row cut short", kHead + " 1.0 0.1 0.01 0.5\n 2.0 0.2 0.\n", 5,
+                      "expected 4 columns as in the table's first row (line 4), found 3"},
+        MalformedFile{"first row cut short", " Mach = 0 Re = 0.03 e 6 Ncrit = 6\n alpha CL CD CDp\n"
+                                             " ------- -------- --------- ---------\n -12.500  -0.3554   0.\n",
+                      4, "expected at least 4 columns, one under each run of dashes of the header, found 3"},
+        MalformedFile{"one row", kHead + " 1.0 0.1 0.01\n", 4,
+                      "a polar needs at least two rows (angles) to interpolate between, found 1"},
+        MalformedFile{"Reynolds number overflowing with its exponent", " Mach = 0  Re = 1e305 e 12  Ncrit = 6\n", 1,
+                      "Re with its exponent is beyond the range of numbers"},
+        MalformedFile{"Reynolds number beyond any propeller's", " Mach = 0  Re = 2 e 9  Ncrit = 6\n", 1,
+                      "Reynolds number 2000000000 is above 1000000000, beyond any small propeller's"}),
     FaultName);
 
 TEST(Polars, AreSortedByReynoldsNumberAndMustShareOneMachNumber)
@@ -104,7 +115,7 @@ TEST(Polars, AreSortedByReynoldsNumberAndMustShareOneMachNumber)
     TempDir dir;
     const auto polar = [&](const std::string& name, const std::string& mach, const std::string& re) {
         return WritePolar(dir, name,
-                          " Mach = " + mach + "  Re = " + re + " e 6  Ncrit = 6\n alpha CL CD\n 0 0.4 0.01\n");
+                          " Mach = " + mach + "  Re = " + re + " e 6  Ncrit = 6\n alpha CL CD\n 0 0.4 0.01\n 1 0.5 0.01\n");
     };
     const std::string high = polar("high.txt", "0.000", "0.500");
     const std::string low = polar("low.txt", "0.000", "0.030");

@@ -195,7 +195,7 @@ TEST_F(CliAnalyzeGeometry, RefusesOptionsThatDoNotGoTogether)
         {With({"--rpm", "3000", "--temperature", "warm"}), "--temperature warm: Please enter a number."},
         {With({"--rpm", "3000", "--humidity", "120"}), "--humidity 120: must be from 0 to 100 %."},
         {With({"--rpm", "fast"}), "--rpm fast: Please enter a number, or FROM:TO:STEP."},
-        {With({"--rpm", "1:1000000:1", "--advance-ratio", "0:1:0.1"}),
+        {With({"--rpm", "1:100000:1", "--advance-ratio", "0:1:0.01"}),
          "--advance-ratio and --rpm together make too many points; at most 1000000 can be "
          "analysed."},
     };

@@ -168,6 +168,21 @@ TEST_F(CliTest, EmptyOrImpossibleFileNamesAreRefused)
          "tavra-cli: CASE: the file name is empty\nRun with --help for more information.\n"},
         {{"report", "-o", ""}, 2,
          "tavra-cli: --output: the file name is empty\nRun with --help for more information.\n"},
+        {{"report", "-o", "-r.txt"}, 2,
+         "tavra-cli: --output: the file name -r.txt starts with '-'; write ./-r.txt to mean a file of "
+         "that name\nRun with --help for more information.\n"},
+        {{"template", "-o", "--"}, 2,
+         "tavra-cli: --output: the file name -- starts with '-'; write ./-- to mean a file of that "
+         "name\nRun with --help for more information.\n"},
+        {{"optimum", "-o", "-y.csv"}, 2,
+         "tavra-cli: --output: the file name -y.csv starts with '-'; write ./-y.csv to mean a file of "
+         "that name\nRun with --help for more information.\n"},
+        {{"solid", "-o", "-x.stl"}, 2,
+         "tavra-cli: --output: the file name -x.stl starts with '-'; write ./-x.stl to mean a file of "
+         "that name\nRun with --help for more information.\n"},
+        {{"drive", "-o", "-d.csv"}, 2,
+         "tavra-cli: --output: the file name -d.csv starts with '-'; write ./-d.csv to mean a file of "
+         "that name\nRun with --help for more information.\n"},
         {{"new", ""}, 2, "tavra-cli: OUT: the file name is empty\nRun with --help for more information.\n"},
         {{"new", "x.tvr", "--from", ""}, 2,
          "tavra-cli: --from: the file name is empty\nRun with --help for more information.\n"},
@@ -183,7 +198,8 @@ TEST_F(CliTest, EmptyOrImpossibleFileNamesAreRefused)
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, k.err);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.File("x.tvr")));
+    for (const char* written : {"x.tvr", "-r.txt", "--", "-y.csv", "-x.stl", "-d.csv"})
+        EXPECT_FALSE(std::filesystem::exists(dir.File(written))) << written;
 }
 
 // The name is text, not a number: empty, 70,000 bytes or not UTF-8, it is

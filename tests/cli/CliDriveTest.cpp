@@ -168,6 +168,8 @@ TEST_F(CliDrive, NonsenseIsRefusedNamingTheFieldOrTheFile)
          "key - invalid literal; expected string literal.\n"},
         {With({"drive", "-o", "x.csv"}, kMotorAndBattery), 2,
          "tavra-cli drive: -o writes the optimum blade of --design; it goes with --design.\n"},
+        {With({"drive", "--speed", "1e300"}, kMotorAndBattery), 2,
+         "tavra-cli drive: --speed 1e300: must be at most 300 m/s.\n"},
         {With({"drive", "--throttle", "0:1:0.5"}, kMotorAndBattery), 2,
          "tavra-cli drive: The throttle is 0; it must be above 0 and at most 1.\n"},
     };

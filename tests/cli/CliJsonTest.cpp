@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <regex>
 
 namespace {
@@ -151,23 +152,67 @@ TEST_F(CliTest, JsonOfTheDefaultCase)
     EXPECT_NE(outcome.out.find("\"advancePerRev\": 0.125,"), std::string::npos);
 }
 
-TEST_F(CliTest, JsonOfACaseFileWithNonFiniteValuesAndAWindows1252Name)
+TEST_F(CliTest, JsonOfACaseFileWithAWindows1252Name)
 {
-    // No airspeed: the tip-loss exponent is infinite, the stations' angles 0.
-    const std::string path = WriteCase("still.tvr", [](CTavrinDoc& d) {
+    const std::string path = WriteCase("cafe.tvr", [](CTavrinDoc& d) {
         d.m_caseName = "Caf\xE9 \x80";
-        d.m_case.m_airspeed = 0.0;
         d.m_case.m_effectiveAoa = 0.1;
     });
-    const CliOutcome outcome = Run({"json", "still.tvr"});
+    const CliOutcome outcome = Run({"json", "cafe.tvr"});
     EXPECT_EQ(outcome.exitStatus, 0);
-    EXPECT_EQ(outcome.err, "tavra-cli json: warning: The airspeed of 0 m/s is outside the input dialogs' "
-                           "range of 2 to 200 m/s.\n");
+    EXPECT_EQ(outcome.err, "");
     const Json json = Json::parse(outcome.out);
     EXPECT_EQ(json.at("caseName"), "Caf\u00E9 \u20AC");
-    const auto doc = Opened(path);
-    EXPECT_TRUE(std::isinf(doc->m_case.m_tipLossExponent));
-    EXPECT_TRUE(json.at("case").at("tipLossExponent").is_null());
-    ExpectCaseJson(json, *doc);
+    ExpectCaseJson(json, *Opened(path));
     ExpectShortestNumbers(outcome.out);
+}
+
+// No airspeed: the tip-loss exponent is infinite. Every command that uses
+// the case refuses it, naming the figure and the input behind it.
+TEST_F(CliTest, CaseWhoseFiguresAreNotFiniteIsRefusedByEveryCommand)
+{
+    WriteCase("still.tvr", [](CTavrinDoc& d) { d.m_case.m_airspeed = 0.0; });
+    const std::string reason = "cannot use still.tvr: Its figures are not finite numbers: the tip loss "
+                               "exponent is inf. The airspeed of 0 m/s is outside the input dialogs' "
+                               "range of 2 to 200 m/s.\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"report"}, {"json"}, {"csv"}, {"template"}, {"analyze"}, {"optimum"}, {"trim"},
+        {"solid", "-o", "still.stl"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> arguments = command;
+        arguments.insert(arguments.begin() + 1, "still.tvr");
+        const CliOutcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitStatus, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "tavra-cli " + command.front() + ": " + reason);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("still.stl")));
+
+    // Finite but absurd inputs, each named by the figure it spoils.
+    const std::vector<std::pair<std::function<void(CTavrinDoc&)>, std::string>> absurd = {
+        {[](CTavrinDoc& d) { d.m_case.m_engineSpeed = 0.0; },
+         "the thrust loading is nan. The engine speed of 0 Hz is outside the input dialogs' range of "
+         "50 to 500 Hz."},
+        {[](CTavrinDoc& d) { d.m_case.m_dragArea = 1e308; },
+         "the thrust loading is inf. The drag area of inf cm^2 is outside the input dialogs' range of "
+         "0.1 to 2000 cm^2."},
+        {[](CTavrinDoc& d) { d.m_case.m_pressureAltitude = 1e308; },
+         "the pressure altitude in km is nan. The pressure altitude of 1e+308 km is outside the input "
+         "dialogs' range of -2 to 5 km."},
+    };
+    for (const auto& [edit, figure] : absurd) {
+        SCOPED_TRACE(figure);
+        WriteCase("absurd.tvr", edit);
+        const CliOutcome outcome = Run({"report", "absurd.tvr"});
+        EXPECT_EQ(outcome.exitStatus, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err,
+                  "tavra-cli report: cannot use absurd.tvr: Its figures are not finite numbers: " + figure + "\n");
+    }
+
+    // The case can still be mended.
+    ASSERT_EQ(Run({"new", "mended.tvr", "--from", "still.tvr", "--airspeed", "50"}).exitStatus, 0);
+    EXPECT_EQ(Run({"json", "mended.tvr"}).exitStatus, 0);
 }

@@ -38,7 +38,10 @@ TEST_F(CliTest, PolarAndNamedSectionsRefuseWhatTheyCannotDo)
              ", not \"e64\".\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1] + " " + c.arguments[2]);
+        std::string command;
+        for (const std::string& argument : c.arguments)
+            command.append(command.empty() ? "" : " ").append(argument);
+        SCOPED_TRACE(command);
         const CliOutcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.exitStatus, c.status);
         EXPECT_EQ(outcome.err, c.message);

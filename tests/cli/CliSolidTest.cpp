@@ -7,7 +7,13 @@
 
 #include "tests/support/AdmeshReport.h"
 
+#include "solidplan/BladeDescription.h"
+#include "solidplan/SolidSize.h"
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <filesystem>
 
 using testing::HasSubstr;
@@ -31,6 +37,30 @@ TEST_F(SolidCli, WritesTheDefaultCaseAsCleanStlAndAsStep)
     ASSERT_EQ(step.exitStatus, 0) << step.err;
     EXPECT_EQ(step.out, "");  // the kernel's statistics stay off the standard output
     EXPECT_EQ(ReadBytes(dir.File("prop.step")).rfind("ISO-10303-21;", 0), 0u);
+}
+
+// The kernel writes STEP to a file in memory: a name of 251 bytes (the
+// longest with its extension the system takes) is written, the folder holds
+// only the target, and a target with another name (a hard link) is noted
+// like every writer's.
+TEST_F(SolidCli, WritesStepUnderTheLongestNameLeavingNothingElseAndNotesSplitLinks)
+{
+    const std::string longName = std::string(250, 's') + ".stp";
+    ASSERT_EQ(longName.size(), 254u);
+    const CliOutcome step = Run({"solid", "-o", longName});
+    ASSERT_EQ(step.exitStatus, 0) << step.err;
+    EXPECT_EQ(ReadBytes(dir.File(longName)).rfind("ISO-10303-21;", 0), 0u);
+
+    std::filesystem::create_hard_link(dir.File(longName), dir.File("other.stp"));
+    const CliOutcome again = Run({"solid", "-o", longName});
+    ASSERT_EQ(again.exitStatus, 0) << again.err;
+    EXPECT_EQ(again.err, "tavra-cli: note: " + longName +
+                             " had other names (hard links); they keep the old content.\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.stp", longName}));
 }
 
 TEST_F(SolidCli, TakesEveryOptionOnACaseFile)
@@ -96,7 +126,7 @@ TEST_F(SolidCli, KeepsTheOldFileWhenTheModelCannotBeMade)
                        "smaller than the propeller's diameter (170 mm).\n");
     const CliOutcome section = Run({"solid", "-o", "prop.stl", "--section", "bad.dat"});
     EXPECT_EQ(section.exitStatus, 1);
-    EXPECT_EQ(section.err, "tavra-cli solid: cannot read the section: bad.dat line 4: expected "
+    EXPECT_EQ(section.err, "tavra-cli solid: cannot read the section: bad.dat, line 4: expected "
                            "two numbers, x and y, not \"zero zero\".\n");
     const CliOutcome missing = Run({"solid", "nowhere.tvr", "-o", "prop.stl"});
     EXPECT_EQ(missing.exitStatus, 1);
@@ -152,3 +182,58 @@ TEST_F(SolidCli, SaysWhichModuleIsMissingOrBroken)
 }
 
 }  // namespace
+
+namespace {
+
+PropellerOrder OrderOf(const CTavrinDoc& document)
+{
+    return {DesignedBlade(document), document.m_case.m_numBlades, {}};
+}
+
+}  // namespace
+
+// Beyond the memory limit a solid is refused before the kernel starts, with
+// what to change; within it, the kernel's peak stays below the estimate the
+// limit is checked against.
+TEST_F(SolidCli, RefusesAModelBeyondTheMemoryLimitBeforeTheKernelStartsAndKeepsWithinItsEstimate)
+{
+    WriteCase("crowded.tvr", [](CTavrinDoc& d) {
+        d.m_case.m_numBlades = 25;
+        d.m_case.m_diameter = 0.5;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const CliOutcome crowded = Run({"solid", "crowded.tvr", "-o", "crowded.stl"});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "the kernel ran";
+    EXPECT_EQ(crowded.exitStatus, 1);
+    EXPECT_EQ(crowded.err, "tavra-cli solid: cannot make the solid model: A solid model of 25 blades of 49 "
+                           "stations would take about 2423 MB of memory, more than the 2048 MB it may take: "
+                           "make it with fewer blades or a coarser station spacing.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("crowded.stl")));
+
+    CTavrinDoc fine;
+    fine.m_case.m_numBlades = 2;
+    fine.m_case.m_diameter = 0.5;
+    fine.Recompute();
+    EXPECT_EQ(WhySolidTooLarge(OrderOf(fine), 0.001), std::nullopt);
+    EXPECT_EQ(WhySolidTooLarge(OrderOf(fine), 0.0002),
+              "A solid model of 2 blades of 49 stations would take about 6686 MB of memory, more than the "
+              "2048 MB it may take: make it with a coarser tolerance.");
+
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory says nothing of the kernel's peak";
+#endif
+    WriteCase("eight.tvr", [](CTavrinDoc& d) {
+        d.m_case.m_numBlades = 8;
+        d.m_case.m_diameter = 0.5;
+    });
+    const CliOutcome eight = Run({"solid", "eight.tvr", "-o", "eight.stl"});
+    ASSERT_EQ(eight.exitStatus, 0) << eight.err;
+    rusage children{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+    const double peakMb = static_cast<double>(children.ru_maxrss) / 1024.0;
+    CTavrinDoc eightBlades;
+    eightBlades.m_case.m_numBlades = 8;
+    eightBlades.m_case.m_diameter = 0.5;
+    eightBlades.Recompute();
+    EXPECT_LT(peakMb, EstimatedSolidMemoryMb(OrderOf(eightBlades), kDefaultMeshTolerance));
+}

@@ -2,18 +2,32 @@
 // names that are empty or look like options.
 #include "tests/cli/CliFixture.h"
 
+#include <cstring>
 #include <filesystem>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
-// Every command that opens a case refuses a FIFO, a device and a folder at
+// Every command that opens a case refuses a FIFO, a socket, a device and a folder at
 // once, saying what it is; none waits for a FIFO's writer.
 TEST_F(CliTest, SpecialFilesAreRefusedSayingWhatTheyAre)
 {
     ASSERT_EQ(::mkfifo(dir.File("pipe.tvr").c_str(), 0644), 0);
     fs::create_directory(dir.Path() / "folder.tvr");
+    // A socket cannot even be opened; it is named as what it is all the same.
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.File("socket.tvr");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const std::pair<std::string, std::string> cases[] = {
+        {"socket.tvr", socketPath + " is a socket, not a file."},
         {"pipe.tvr", dir.File("pipe.tvr") + " is a named pipe (FIFO), not a file."},
         {"/dev/zero", "/dev/zero is a character device, not a file."},
         {"folder.tvr", dir.File("folder.tvr") + " is a folder, not a file."},
@@ -27,6 +41,7 @@ TEST_F(CliTest, SpecialFilesAreRefusedSayingWhatTheyAre)
             EXPECT_EQ(outcome.out, "");
         }
     }
+    ::close(socketFd);
     const CliOutcome from = Run({"new", "out.tvr", "--from", "pipe.tvr"});
     EXPECT_EQ(from.exitStatus, 1);
     EXPECT_FALSE(fs::exists(dir.Path() / "out.tvr"));

@@ -69,6 +69,9 @@ TEST(DriveFile, FaultsNameTheFileTheLineOrTheField)
         {"", "x.drive.json, line 1: not JSON: syntax error while parsing value - unexpected "
              "end of input; expected '[', '{', or a literal."},
         {"[1, 2]", "x.drive.json: the drive file must be an object ({...})."},
+        // A number beyond a double's range is JSON that nlohmann cannot hold.
+        {R"({"tavra": "drive", "version": 1e999})",
+         "x.drive.json: not JSON: number overflow parsing '1e999'."},
         {R"({"version": 1})",
          "x.drive.json: it is not a drive file: it lacks \"tavra\": \"drive\"."},
         {R"({"tavra": "drive", "version": 2})",

@@ -127,21 +127,28 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CoordinatesFileRefuses,
     ::testing::Values(
         BadFile{"S\n1 0\n0.5 0.1\n0.5 O.1\n0 0\n0.5 -0.1\n0.7 -0.05\n1 0\n",
-                "wing.dat line 4: expected two numbers, x and y, not \"0.5 O.1\"."},
-        BadFile{"S\n1 0\n0.5 0.1 7\n", "wing.dat line 3: expected two numbers"},
-        BadFile{"S\n1 0 \n0.5 nan\n", "wing.dat line 3: expected two numbers"},
+                "wing.dat, line 4: expected two numbers, x and y, not \"0.5 O.1\"."},
+        BadFile{"S\n1 0\n0.5 0.1 7\n", "wing.dat, line 3: expected two numbers"},
+        BadFile{"S\n1 0 \n0.5 nan\n", "wing.dat, line 3: expected two numbers"},
         BadFile{"S\n1 0\n0 0\n1 0\n", "wing.dat: a section needs at least 7 points"},
         // A Lednicer count line that does not match the points after it.
         BadFile{"S\n17. 17.\n1 0\n0.5 0.1\n0.2 0.05\n0 0\n0.5 -0.1\n0.7 -0.05\n1 0\n",
-                "wing.dat line 2: the count line of this Lednicer-format file says 17 points on "
+                "wing.dat, line 2: the count line of this Lednicer-format file says 17 points on "
                 "the upper side and 17 on the lower, but 7 points follow it."},
         BadFile{"S\n1 0\n0.5 0.1\n0.2 0.05\n0 0\n0.5 -0.1\n1.7 -0.05\n0.9 0\n",
-                "wing.dat line 7: this point has the largest x, 1.7, but the first and the last "
+                "wing.dat, line 7: this point has the largest x, 1.7, but the first and the last "
                 "point, the trailing edge, must have it (line 2 has x 1)."},
         BadFile{"S\n0 0\n0.2 0.05\n0.5 0.1\n1 0\n0.5 -0.1\n0.2 -0.05\n0 0\n",
-                "wing.dat line 2: the leading edge (the smallest x) must lie between"},
+                "wing.dat, line 2: the leading edge (the smallest x) must lie between"},
         BadFile{"S\n1 0\n0.5 -0.1\n0.2 -0.05\n0 0\n0.2 0.05\n0.5 0.1\n1 0\n",
-                "wing.dat: the points run the wrong way round"}),
+                "wing.dat: the points run the wrong way round"},
+        // The file's bytes never reach a terminal as they are.
+        BadFile{"S\n1 0\n\x1b[31mred 0.5\n", "wing.dat, line 3: expected two numbers, x and y, not "
+                                              "\"\\x1B[31mred 0.5\"."},
+        BadFile{"S\n1 0.001\n0.5 0.05\n0.5 0.05\n0 0\n0.2 -0.04\n0.5 -0.05\n1 -0.001\n",
+                "wing.dat, line 4: the point 0.5 0.05 repeats line 3; each point of the outline is given once."},
+        BadFile{"S\n1 0\n0.5 0.0\n0.2 0\n0 0\n0.3 0\n0.6 0\n1 0\n",
+                "wing.dat: the points enclose no area: the section has no thickness."}),
     [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 TEST(CoordinatesFile, NamesAFileItCannotOpen)

@@ -112,3 +112,16 @@ void CFakePrompts::SetUpPrinter(QWidget*, QPrinter&)
 {
     shown.push_back({Shown::PrintSetup, {}, {}, {}});
 }
+
+std::optional<std::size_t> CFakePrompts::ChooseWindow(QWidget*, const std::vector<std::string>& titles,
+                                                      std::size_t active)
+{
+    std::string text;
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        text.append(i == active ? "* " : "  ").append(titles[i]).append("\n");
+    shown.push_back({Shown::ChooseWindow, text, {}, {}});
+    std::optional<std::size_t> answer;
+    if (!Take(windowAnswers, answer))
+        unexpected.push_back("window list");
+    return answer;
+}

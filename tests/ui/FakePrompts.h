@@ -13,7 +13,7 @@
 class CFakePrompts : public CUserPrompts {
 public:
     struct Shown {
-        enum Kind { OpenDialog, SaveDialog, YesNoCancel, YesNo, Error, Information, PrintDialog, PrintSetup };
+        enum Kind { OpenDialog, SaveDialog, YesNoCancel, YesNo, Error, Information, PrintDialog, PrintSetup, ChooseWindow };
         Kind kind;
         std::string text;  // the message, or the dialog's title
         std::string proposed;  // Save As: the proposed name
@@ -26,6 +26,7 @@ public:
     std::deque<Answer> yesNoCancelAnswers;
     std::deque<bool> yesNoAnswers;
     std::deque<bool> printDialogAnswers;
+    std::deque<std::optional<std::size_t>> windowAnswers;  // nothing means Cancel
     // Called when the print dialog opens, to change the printer as a person might.
     std::function<void(QPrinter&)> onPrintDialog;
 
@@ -49,4 +50,7 @@ public:
     void ShowInformation(QWidget* parent, const std::string& text) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    // Records the titles, one a line, and answers from windowAnswers.
+    std::optional<std::size_t> ChooseWindow(QWidget* parent, const std::vector<std::string>& titles,
+                                            std::size_t active) override;
 };

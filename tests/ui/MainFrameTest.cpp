@@ -386,6 +386,87 @@ private slots:
         QVERIFY(fixture.prompts.shown.empty());
     }
 
+    // Ctrl+F4, and a window's close box, bring forward the window that was
+    // in front of the others before it, not the oldest one behind them.
+    void closingBringsForwardTheWindowThatWasInFront()
+    {
+        AppFixture fixture;
+        fixture.Frame().show();
+        for (int i = 0; i < 3; ++i)
+            fixture.Trigger(CommandId::FileNew);  // Tavras1 to Tavras4, the fourth active
+        const std::vector<CChildFrame*> children = fixture.Frame().ChildFrames();
+        QCOMPARE(children.size(), std::size_t{4});
+        QMdiArea* area = fixture.Frame().MdiArea();
+        // Fronts from the back: 1, 3, 4 (last active before), 2 (active).
+        area->setActiveSubWindow(children[2]);
+        area->setActiveSubWindow(children[3]);
+        area->setActiveSubWindow(children[1]);
+        AppFixture::Flush();
+
+        QTest::keyClick(fixture.Frame().ActiveView(), Qt::Key_F4, Qt::ControlModifier);
+        AppFixture::Flush();
+        QCOMPARE(fixture.ChildTitles(), (QStringList{"Tavras1", "Tavras3", "Tavras4"}));
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras4"));
+        QCOMPARE(area->currentSubWindow(), children[3]);
+
+        children[3]->close();  // as the close box closes it
+        AppFixture::Flush();
+        QCOMPARE(fixture.Frame().windowTitle(), QStringLiteral("tavrin - Tavras3"));
+        QCOMPARE(area->currentSubWindow(), children[2]);
+
+        // An inactive window closing leaves the active one in front.
+        children[0]->close();
+        AppFixture::Flush();
+        QCOMPARE(area->currentSubWindow(), children[2]);
+        QVERIFY(fixture.prompts.shown.empty());
+    }
+
+    // The Window menu lists nine windows, the active one always among them
+    // and checked; past nine, More Windows... lists every window and
+    // activates the one picked.
+    void windowMenuListsEveryWindow()
+    {
+        AppFixture fixture;
+        fixture.Frame().show();
+        for (int i = 0; i < 13; ++i)
+            fixture.Trigger(CommandId::FileNew);  // Tavras1 to Tavras14
+        const std::vector<CChildFrame*> children = fixture.Frame().ChildFrames();
+        QCOMPARE(children.size(), std::size_t{14});
+        const auto listed = [&fixture] {
+            fixture.Frame().UpdateCommandUI();
+            QStringList items;
+            for (QAction* action : fixture.Popup("&Window")->actions())
+                if (!action->isSeparator() && ((action->text().startsWith('&') && action->text().at(1).isDigit()) ||
+                                               action->text() == QLatin1String("&More Windows...")))
+                    items << (action->isChecked() ? "* " : "") + action->text();
+            return items;
+        };
+        QCOMPARE(listed(), (QStringList{"&1 Tavras1", "&2 Tavras2", "&3 Tavras3", "&4 Tavras4", "&5 Tavras5",
+                                        "&6 Tavras6", "&7 Tavras7", "&8 Tavras8", "* &9 Tavras14",
+                                        "&More Windows..."}));
+        fixture.Frame().MdiArea()->setActiveSubWindow(children[4]);
+        QCOMPARE(listed(), (QStringList{"&1 Tavras1", "&2 Tavras2", "&3 Tavras3", "&4 Tavras4", "* &5 Tavras5",
+                                        "&6 Tavras6", "&7 Tavras7", "&8 Tavras8", "&9 Tavras9",
+                                        "&More Windows..."}));
+
+        fixture.prompts.windowAnswers = {std::size_t{10}};  // Tavras11
+        fixture.MenuItem("&Window", "&More Windows...")->trigger();
+        AppFixture::Flush();
+        QCOMPARE(fixture.prompts.shown.size(), std::size_t{1});
+        QCOMPARE(fixture.prompts.shown.front().kind, CFakePrompts::Shown::ChooseWindow);
+        std::string every;
+        for (int i = 1; i <= 14; ++i)
+            every.append(i == 5 ? "* " : "  ").append("Tavras" + std::to_string(i)).append("\n");
+        QCOMPARE(fixture.prompts.shown.front().text, every);
+        QCOMPARE(fixture.Frame().MdiArea()->currentSubWindow(), children[10]);
+
+        fixture.prompts.Clear();
+        fixture.prompts.windowAnswers = {std::nullopt};  // Cancel
+        fixture.MenuItem("&Window", "&More Windows...")->trigger();
+        QCOMPARE(fixture.Frame().MdiArea()->currentSubWindow(), children[10]);
+        QVERIFY(fixture.prompts.unexpected.empty());
+    }
+
     // Window commands arrange the child windows; Print Setup opens the
     // printer setup dialog.
     void windowCommands()

@@ -293,7 +293,7 @@ private slots:
         exportDialog.Section()->setText(QString::fromStdString(bad));
         QVERIFY(!exportDialog.Choice().has_value());
         QCOMPARE(exportDialog.Refusal(),
-                 "Section: " + bad + " line 4: expected two numbers, x and y, not \"0.2 O.1\".");
+                 "Section: " + bad + ", line 4: expected two numbers, x and y, not \"0.2 O.1\".");
         options = OpenOptions(*view);
         QVERIFY(options != nullptr);
         options->Section()->setText(QString::fromStdString(bad));

@@ -10,6 +10,7 @@
 #include "document/TavrinDoc.h"
 #include "io/ProgramModule.h"
 #include "solidplan/SolidKernel.h"
+#include "solidplan/SolidSize.h"
 #include "solidplan/SolidError.h"
 #include "text/Refusal.h"
 #include "ui/model3d/SolidChoices.h"
@@ -183,7 +184,13 @@ void CModel3dView::StartBuild()
         if (!blade)
             return built;
         try {
-            built.mesh = PropellerMesh({*blade, blades, options}, kViewTolerance);
+            const PropellerOrder order{*blade, blades, options};
+            // Refused before the kernel starts: a model beyond the memory limit.
+            if (const std::optional<std::string> tooLarge = WhySolidTooLarge(order, kViewTolerance)) {
+                built.problem = *tooLarge;
+                return built;
+            }
+            built.mesh = PropellerMesh(order, kViewTolerance);
         } catch (const std::exception& error) {
             built.mesh = {};
             built.problem = ShownMessage(error);

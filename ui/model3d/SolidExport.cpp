@@ -6,6 +6,8 @@
 #include "solidplan/BladeDescription.h"
 #include "solidplan/OptimumBladeDescription.h"
 #include "solidplan/SolidKernel.h"
+#include "solidplan/SolidSize.h"
+#include "text/Refusal.h"
 #include "input/FieldText.h"
 #include "ui/exports/ExportCommands.h"
 #include "ui/model3d/SolidChoices.h"
@@ -14,7 +16,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
 
 BladeDescription ChosenBlade(const CTavrinDoc& document, bool optimumBlade)
 {
@@ -45,10 +46,11 @@ bool ExportSolidModel(QWidget* parent, CUserPrompts& prompts, const CTavrinDoc& 
                                 ChosenBlade(document, choice.optimumBlade),
                                 document.m_case.m_numBlades,
                                 ChosenSolidOptions(document, choice)};
-                            return PropellerFileBytes(
-                                order, choice.format, choice.tolerance,
-                                std::filesystem::temp_directory_path().string(),
-                                "tavra-export.step");
+                            const std::optional<double> meshTolerance =
+                                stl ? std::optional<double>(choice.tolerance) : std::nullopt;
+                            if (const std::optional<std::string> tooLarge = WhySolidTooLarge(order, meshTolerance))
+                                throw Refusal(*tooLarge);  // before the kernel starts
+                            return PropellerFileBytes(order, choice.format, choice.tolerance);
                         });
 }
 

@@ -8,6 +8,7 @@
 #include "ui/shell/QtText.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/TavrinApp.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ bool CMainFrame::LoadFrame()
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setActivationOrder(QMdiArea::CreationOrder);
     setCentralWidget(m_mdiArea);
+    m_placement = std::make_unique<CWindowPlacement>(*m_mdiArea);
     // Windows larger than the area stay reachable.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -182,14 +184,16 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (m_mdiArea != nullptr && watched == m_mdiArea && event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);
         if (resize->size().width() < resize->oldSize().width() || resize->size().height() < resize->oldSize().height())
-            FitChildrenIntoArea();
+            m_placement->FitIntoArea(OpenWindows());
     }
-    // A window of no document closing (it always may): the others of its
-    // source are numbered without it.
     if (event->type() == QEvent::Close)
-        if (auto* window = qobject_cast<QMdiSubWindow*>(watched);
-            window != nullptr && window->mdiArea() == m_mdiArea && qobject_cast<CChildFrame*>(window) == nullptr)
-            UpdateOtherWindowTitles(window);
+        if (auto* window = qobject_cast<QMdiSubWindow*>(watched); window != nullptr && window->mdiArea() == m_mdiArea) {
+            BringForwardAfterClosing(window);
+            // A window of no document closing (it always may): the others
+            // of its source are numbered without it.
+            if (qobject_cast<CChildFrame*>(window) == nullptr)
+                UpdateOtherWindowTitles(window);
+        }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

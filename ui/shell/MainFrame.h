@@ -9,12 +9,14 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CChildFrame;
 class CChildView;
 class CTavrinApp;
 class CTavrinView;
+class CWindowPlacement;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -114,20 +116,19 @@ private:
     void UpdateRecentFileItems();
     void UpdateWindowList();
     void UpdateFrameCounts(CTavrinDoc& document);
+    // A window is about to close: once it has, the one in front of the
+    // others before it is activated (not the oldest).
+    void BringForwardAfterClosing(QMdiSubWindow* closing);
     // Numbers the windows of no document among those of their source and
     // titles them; closing is left out, being closed.
     void UpdateOtherWindowTitles(const QMdiSubWindow* closing = nullptr);
     void OnChildClosed(CChildFrame* frame);
-    void PlaceChild(QMdiSubWindow* frame, int index);
-    // Moves and shrinks the normal windows back into the area where it has
-    // become too small for them (down to their least size; the area
-    // scrolls beyond that).
-    void FitChildrenIntoArea();
     void SetInitialGeometry();
     std::vector<CChildFrame*> FramesOf(const CTavrinDoc& document) const;
 
     CTavrinApp& m_app;
     QMdiArea* m_mdiArea = nullptr;
+    std::unique_ptr<CWindowPlacement> m_placement;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     std::array<QLabel*, 3> m_indicators{};

@@ -8,6 +8,7 @@
 #include "ui/shell/RecentFileList.h"
 #include "ui/shell/Resources.h"
 #include "ui/shell/TavrinApp.h"
+#include "ui/shell/UserPrompts.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kMaxListedWindows = 9;
+constexpr std::size_t kMaxListedWindows = 9;
 
 // Whether the command's target is there: its document, its report view.
 bool CanRun(Enabling enabling, const CommandTarget& target)
@@ -233,20 +234,43 @@ void CMainFrame::UpdateWindowList()
     const std::vector<QMdiSubWindow*> windows = OpenWindows();
     m_windowListSeparator->setVisible(!windows.empty());
     QMdiSubWindow* current = m_mdiArea->currentSubWindow();
-    const QMdiSubWindow* active = current != nullptr ? current : ActiveChild();
+    QMdiSubWindow* active = current != nullptr ? current : ActiveChild();
+    const auto activate = [this](QMdiSubWindow* window) {
+        const std::vector<QMdiSubWindow*> open = OpenWindows();
+        if (std::find(open.begin(), open.end(), window) != open.end())
+            m_mdiArea->setActiveSubWindow(window);
+    };
+    // The first nine in the order they were made; the active one always
+    // among them, in the ninth place when it comes later.
+    std::vector<QMdiSubWindow*> listed(windows.begin(),
+                                       windows.begin() + std::min<std::ptrdiff_t>(kMaxListedWindows, std::ssize(windows)));
+    if (std::find(windows.begin() + std::ssize(listed), windows.end(), active) != windows.end())
+        listed.back() = active;
     int number = 0;
-    for (QMdiSubWindow* window : windows) {
-        if (++number > kMaxListedWindows)
-            break;
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()), m_windowMenu);
+    for (QMdiSubWindow* window : listed) {
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()), m_windowMenu);
         action->setCheckable(true);
         action->setChecked(window == active);
-        connect(action, &QAction::triggered, this, [this, window] {
-            const std::vector<QMdiSubWindow*> open = OpenWindows();
-            if (std::find(open.begin(), open.end(), window) != open.end())
-                m_mdiArea->setActiveSubWindow(window);
-        });
+        connect(action, &QAction::triggered, this, [activate, window] { activate(window); });
         m_windowMenu->addAction(action);
         m_windowListActions.push_back(action);
     }
+    if (windows.size() <= kMaxListedWindows)
+        return;
+    // Past nine, every window is listed in a dialog of its own.
+    auto* more = new QAction(QStringLiteral("&More Windows..."), m_windowMenu);
+    connect(more, &QAction::triggered, this, [this, activate] {
+        const std::vector<QMdiSubWindow*> open = OpenWindows();
+        std::vector<std::string> titles;
+        std::size_t front = 0;
+        for (QMdiSubWindow* window : open) {
+            if (window == m_mdiArea->currentSubWindow())
+                front = titles.size();
+            titles.push_back(window->windowTitle().toStdString());
+        }
+        if (const std::optional<std::size_t> chosen = Prompts().ChooseWindow(this, titles, front))
+            activate(open.at(*chosen));
+    });
+    m_windowMenu->addAction(more);
+    m_windowListActions.push_back(more);
 }

@@ -5,9 +5,10 @@
 #include "ui/shell/ChildFrame.h"
 #include "ui/shell/OtherWindow.h"
 #include "ui/shell/TavrinApp.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QMdiArea>
-#include <QStyle>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,26 +18,6 @@
 
 // The main frame's child windows: which is active, their numbers and titles,
 // their places, and opening and closing them for the document manager.
-
-namespace {
-
-// The smallest a child window is made by placing or fitting it.
-constexpr QSize kLeastChildSize(320, 240);
-
-// The top left of cascade position index, a step down and right from the
-// one before, within room: where the next window's least size would no
-// longer fit below, the column starts again at the top, a step further
-// right than the last round began, so that no window lands on one behind it.
-QPoint CascadeOrigin(int index, int step, QSize room, QSize least)
-{
-    const int rows = std::max(1, (room.height() - least.height()) / step + 1);
-    const int columns = std::max(1, (room.width() - least.width()) / step + 1);
-    const int row = index % rows;
-    const int round = index / rows;
-    return {step * ((row + round) % columns), step * row};
-}
-
-}  // namespace
 
 CChildFrame* CMainFrame::ActiveChild() const
 {
@@ -102,18 +83,6 @@ void CMainFrame::UpdateFrameCounts(CTavrinDoc& document)
     }
 }
 
-void CMainFrame::PlaceChild(QMdiSubWindow* frame, int index)
-{
-    // As large as the area leaves room for from its place, up to the view's
-    // own size (the report's full width).
-    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
-    const QSize area = m_mdiArea->viewport()->size();
-    const QSize least = frame->minimumSizeHint().expandedTo(kLeastChildSize);
-    const QPoint origin = CascadeOrigin(index, step, area, least);
-    const QSize room = area - QSize(origin.x(), origin.y());
-    frame->setGeometry(QRect(origin, frame->sizeHint().boundedTo(room).expandedTo(least)));
-}
-
 std::vector<QMdiSubWindow*> CMainFrame::OpenWindows() const
 {
     std::vector<QMdiSubWindow*> windows;
@@ -136,50 +105,29 @@ void CMainFrame::CloseActiveWindow()
         window->close();
 }
 
+void CMainFrame::BringForwardAfterClosing(QMdiSubWindow* closing)
+{
+    if (closing != m_mdiArea->currentSubWindow())
+        return;  // an inactive window closing leaves the active one as it is
+    // Taken now, before the area activates a window of its own choosing and
+    // raises it; done once the window has gone (a document's may stay open
+    // when its save is cancelled).
+    QPointer<QMdiSubWindow> gone(closing);
+    QPointer<QMdiSubWindow> front(m_placement->Frontmost(OpenWindows(), closing));
+    QTimer::singleShot(0, this, [this, gone, front] {
+        const std::vector<QMdiSubWindow*> open = OpenWindows();
+        const auto isOpen = [&open](QMdiSubWindow* window) {
+            return window != nullptr && std::find(open.begin(), open.end(), window) != open.end();
+        };
+        if (!isOpen(gone) && isOpen(front))
+            m_mdiArea->setActiveSubWindow(front);
+    });
+}
+
 void CMainFrame::CascadeChildren()
 {
     QMdiSubWindow* current = m_mdiArea->currentSubWindow();
-    QMdiSubWindow* active = current != nullptr ? current : ActiveChild();
-    std::vector<QMdiSubWindow*> order;
-    for (QMdiSubWindow* child : OpenWindows())
-        if (child != active && !child->isMinimized())
-            order.push_back(child);
-    if (active != nullptr && !active->isMinimized())
-        order.push_back(active);
-    int index = 0;
-    for (QMdiSubWindow* child : order) {
-        if (child->isMaximized())
-            child->showNormal();
-        PlaceChild(child, index++);
-        child->raise();
-    }
-    if (active != nullptr)
-        m_mdiArea->setActiveSubWindow(active);
-}
-
-void CMainFrame::FitChildrenIntoArea()
-{
-    const QRect area(QPoint(0, 0), m_mdiArea->contentsRect().size());
-    if (area.isEmpty())
-        return;
-    for (QMdiSubWindow* child : OpenWindows()) {
-        if (child->isMinimized() || child->isMaximized() || area.contains(child->geometry()))
-            continue;
-        // Each side shrinks from where the window stands while its least
-        // size fits there; past that the window moves back towards the top
-        // left, so the cascade's steps stay as long as they can.
-        const QSize least = child->minimumSizeHint().expandedTo(kLeastChildSize);
-        const auto fit = [](int pos, int length, int room, int leastLength) {
-            pos = std::max(pos, 0);
-            if (room - pos >= leastLength)
-                return std::pair{pos, std::min(length, room - pos)};
-            const int fitted = std::max(leastLength, std::min(length, room));
-            return std::pair{std::max(0, room - fitted), fitted};
-        };
-        const auto [x, width] = fit(child->x(), child->width(), area.width(), least.width());
-        const auto [y, height] = fit(child->y(), child->height(), area.height(), least.height());
-        child->setGeometry(QRect(x, y, width, height));
-    }
+    m_placement->Cascade(OpenWindows(), current != nullptr ? current : ActiveChild());
 }
 
 void CMainFrame::CreateFrame(CTavrinDoc& document)
@@ -196,7 +144,7 @@ void CMainFrame::OpenWindow(CChildView* view)
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::OnUpdateFrameTitle);
     connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateWindowList);
     m_children.push_back(frame);
-    PlaceChild(frame, static_cast<int>(OpenWindows().size()) - 1);
+    m_placement->Place(frame, static_cast<int>(OpenWindows().size()) - 1);
     if (!isVisible())
         m_placeChildrenOnShow = true;
     if (CTavrinView* report = frame->View()) {
@@ -222,7 +170,7 @@ void CMainFrame::OpenOtherWindow(COtherWindow* content)
     window->setAttribute(Qt::WA_DeleteOnClose);
     UpdateOtherWindowTitles();
     // The next place of the cascade, after the windows of either kind.
-    PlaceChild(window, static_cast<int>(OpenWindows().size()) - 1);
+    m_placement->Place(window, static_cast<int>(OpenWindows().size()) - 1);
     window->show();
     m_mdiArea->setActiveSubWindow(window);
     UpdateCommandUI();
@@ -296,15 +244,7 @@ void CMainFrame::OnChildClosed(CChildFrame* frame)
 
 void CMainFrame::ArrangeIcons()
 {
-    // Minimised windows in a row along the bottom of the area.
-    int x = 0;
-    for (QMdiSubWindow* child : OpenWindows()) {
-        if (!child->isMinimized())
-            continue;
-        const QSize size = child->size();
-        child->move(x, m_mdiArea->viewport()->height() - size.height());
-        x += size.width();
-    }
+    m_placement->ArrangeIcons(OpenWindows());
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -320,6 +260,6 @@ void CMainFrame::showEvent(QShowEvent* event)
         int index = 0;
         for (CChildFrame* child : m_children)
             if (!child->isMaximized() && !child->isMinimized())
-                PlaceChild(child, index++);
+                m_placement->Place(child, index++);
     });
 }

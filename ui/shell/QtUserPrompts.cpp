@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -148,4 +149,19 @@ void CQtUserPrompts::SetUpPrinter(QWidget* parent, QPrinter& printer)
 {
     QPageSetupDialog dialog(&printer, parent);
     dialog.exec();
+}
+
+std::optional<std::size_t> CQtUserPrompts::ChooseWindow(QWidget* parent, const std::vector<std::string>& titles,
+                                                        std::size_t active)
+{
+    QStringList items;
+    for (const std::string& title : titles)
+        items << QString::fromStdString(title);
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(parent, QStringLiteral("Select Window"), QStringLiteral("&Select Window:"),
+                                               items, static_cast<int>(active), false, &chosen);
+    const qsizetype index = items.indexOf(item);
+    if (!chosen || index < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
 }

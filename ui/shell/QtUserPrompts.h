@@ -20,4 +20,6 @@ public:
     void ShowInformation(QWidget* parent, const std::string& text) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<std::size_t> ChooseWindow(QWidget* parent, const std::vector<std::string>& titles,
+                                            std::size_t active) override;
 };

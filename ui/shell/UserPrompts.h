@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,4 +53,9 @@ public:
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The printer setup dialog (paper, orientation) on the printer.
     virtual void SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    // Window > More Windows...: every window's title, the active one chosen
+    // at first; the index of the one picked, nothing on Cancel.
+    virtual std::optional<std::size_t> ChooseWindow(QWidget* parent, const std::vector<std::string>& titles,
+                                                    std::size_t active) = 0;
 };
