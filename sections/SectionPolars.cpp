@@ -5,14 +5,13 @@
 #include "sections/SectionLibrary.h"
 #include "text/Refusal.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <future>
-#include <algorithm>
 
 namespace fs = std::filesystem;
 

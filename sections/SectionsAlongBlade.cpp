@@ -7,7 +7,6 @@
 #include "sections/SectionLibrary.h"
 #include "text/Refusal.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "solid/PropellerSolid.h"
 
+#include "numerics/Constants.h"
 #include "sections/SectionOutline.h"
 #include "solid/KernelMessages.h"
 #include "solidplan/SolidError.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,14 @@ void CPropellerSolid::Tessellate(double tolerance) const
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+// The degrees times pi over 180, rounded twice as the files made so far were
+// made: kRadiansPerDegree differs in the last bit for some angles, and the
+// kernel's mesh of the same solid then comes out with other triangles.
+double BladeAngleInRadians(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
 // How far the blade is lofted beyond the tip before the tip is trimmed to the
 // tip radius, mm: the trimmed tip is a face on the cylinder of that radius.
 constexpr double kTipOvershoot = 1.0;
@@ -251,7 +258,7 @@ HubSize BladeHub(const BladeDescription& blade, const SolidOptions& options)
     // blade angle about the stacking point, as SectionWire builds it.
     double reach = 0.0;
     for (const LoftSection& s : BladeLoftSections(blade, options)) {
-        const double angle = s.bladeAngle * kPi / 180.0;
+        const double angle = BladeAngleInRadians(s.bladeAngle);
         for (const SectionPoint& p : SectionOutline(options.section, s.thicknessRatio)) {
             const double along = (p.x - options.chordFractionAhead) * s.chord;
             const double across = p.y * s.chord;
@@ -284,7 +291,7 @@ std::vector<double> OutlineParameters(const std::vector<SectionPoint>& outline)
 TopoDS_Wire SectionWire(const LoftSection& station, const std::vector<SectionPoint>& outline,
                         const std::vector<double>& parameters, double fractionAhead)
 {
-    const double angle = station.bladeAngle * kPi / 180.0;
+    const double angle = BladeAngleInRadians(station.bladeAngle);
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);
     const int count = static_cast<int>(outline.size());
@@ -387,7 +394,7 @@ CPropellerSolid BuildPropellerSolid(const BladeDescription& blade, unsigned blad
         for (unsigned k = 0; k < blades; ++k) {
             gp_Trsf turn;
             turn.SetRotation(gp_Ax1(gp_Pnt(0.0, 0.0, 0.0), gp_Dir(0.0, 0.0, 1.0)),
-                             2.0 * kPi * k / blades);
+                             kTwoPi * k / blades);
             tools.Append(BRepBuilderAPI_Transform(first, turn, Standard_True).Shape());
         }
         BRepAlgoAPI_Fuse fuse;
