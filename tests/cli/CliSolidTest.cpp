@@ -55,7 +55,8 @@ TEST_F(SolidCli, WritesStepUnderTheLongestNameLeavingNothingElseAndNotesSplitLin
     const CliOutcome again = Run({"solid", "-o", longName});
     ASSERT_EQ(again.exitStatus, 0) << again.err;
     EXPECT_EQ(again.err, "tavra-cli: note: " + longName +
-                             " had other names (hard links); they keep the old content.\n");
+                             " had other names (hard links); they keep the old content.\n" +
+                             StrengthWarningLines("solid", DesignedBladeToJudge(CTavrinDoc{})));
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         names.push_back(entry.path().filename().string());
