@@ -468,7 +468,9 @@ void AddPolar(CLI::App& app, Runner& run)
         ->type_name("N")
         ->capture_default_str();
     command->add_option("--mach", args->mach, "the Mach number")->type_name("M")->capture_default_str();
-    command->add_option("-o,--output", args->outputFolder, "the folder the polars are written to")
+    command
+        ->add_option("-o,--output", args->outputFolder,
+                     "the folder the polars are written to, which must exist")
         ->type_name("DIR")
         ->capture_default_str();
     command->callback([args, &run] { run = [args] { return PolarCommand(*args); }; });

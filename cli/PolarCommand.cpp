@@ -83,7 +83,8 @@ ExitStatus PolarCommand(const PolarArguments& a)
     const fs::path folder = a.outputFolder;
     std::error_code error;
     if (!fs::is_directory(folder, error))
-        throw CliError(kExitFailure, "-o " + a.outputFolder + ": no such folder.");
+        throw CliError(kExitFailure, "-o " + a.outputFolder +
+                                             ": no such folder; make it first.");
 
     const std::string title = SectionChoiceTitle(section);
     for (double re : reynolds) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -77,11 +78,17 @@ std::string DriveDesignSentence(const DriveDesign& design)
         sentence += fmt::format(", for {:.1f} min", *f.endurance / 60.0);
     if (design.atCaseEngineSpeed) {
         const DriveFigures& own = *design.atCaseEngineSpeed->figures;
+        const double savedPercent = (1.0 - f.batteryPower / own.batteryPower) * 100.0;
         sentence += fmt::format(
             ". At the case's own {:.0f} rev/min the optimum blade makes the drive {} efficient "
-            "and draws {:.3g} A from the battery: the chosen speed needs {:.1f} % less power.",
-            own.engineSpeed * 60.0, Percent(own.driveEfficiency), own.batteryCurrent,
-            (1.0 - f.batteryPower / own.batteryPower) * 100.0);
+            "and draws {:.3g} A from the battery: ",
+            own.engineSpeed * 60.0, Percent(own.driveEfficiency), own.batteryCurrent);
+        // The search's optimum is flat: near the case's own speed the saving
+        // rounds to nothing, and "needs 0.0 % less power" would read as a gain.
+        sentence += savedPercent >= 0.05
+                        ? fmt::format("the chosen speed needs {:.1f} % less power.", savedPercent)
+                        : std::string("the case's own speed needs as little power, to within "
+                                      "0.1 %.");
     } else {
         sentence += ". The drive cannot turn the optimum blade of the case's own engine speed: " +
                     design.whyNotAtCaseEngineSpeed;

@@ -21,7 +21,7 @@ std::string ProgramModulePath(const std::string& file)
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         return file;
-    return (program.parent_path().parent_path() / "lib" / "tavra" / file).string();
+    return (program.parent_path().parent_path() / "lib" / "tavra" / "modules" / file).string();
 }
 
 void* LoadProgramModule(const std::string& file, const char* entry)

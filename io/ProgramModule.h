@@ -8,7 +8,7 @@
 // needs it never pays for loading it and the libraries it links (the CAD
 // kernel, Qt 3D).
 //
-// The module is looked for at <the program's folder>/../lib/tavra/<file>,
+// The module is looked for at <the program's folder>/../lib/tavra/modules/<file>,
 // where the installed package and the build tree both put it beside the
 // programs, then by the dynamic loader's own search (a test program of the
 // build tree carries the modules' folder in its run path; under

@@ -27,6 +27,8 @@ TEST_F(CliTest, PolarAndNamedSectionsRefuseWhatTheyCannotDo)
          "tavra-cli polar: --reynolds 5: expected FROM:TO:STEP, such as 30000:100000:10000.\n"},
         {{"polar", "--section", "e63", "--reynolds", "5e4:6e4:1e4", "--thickness", "0.9"}, 2,
          "tavra-cli polar: --thickness 0.9: must be a ratio from 0.01 to 0.5 of the chord.\n"},
+        {{"polar", "--section", "e63", "--reynolds", "5e4:6e4:1e4", "-o", "polars/"}, 1,
+         "tavra-cli polar: -o polars/: no such folder; make it first.\n"},
         {{"analyze", "--section", "e63", "--polar", "bad.csv"}, 2,
          "tavra-cli analyze: --polar, --section, --sections and --sections-from-geometry each "
          "give the blade's sections; give one of them.\n"},

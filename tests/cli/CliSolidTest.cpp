@@ -145,7 +145,7 @@ TEST_F(SolidCli, NamesAFolderItCannotWriteIn)
     EXPECT_THAT(outcome.err, HasSubstr("tavra-cli solid: cannot write missing/prop.step: "));
 }
 
-// The kernel is a module beside the program's folder (lib/tavra); a copy of
+// The kernel is a module beside the program's folder (lib/tavra/modules); a copy of
 // the program in a folder of its own shows what a missing or broken one says.
 TEST_F(SolidCli, SaysWhichModuleIsMissingOrBroken)
 {
@@ -153,7 +153,7 @@ TEST_F(SolidCli, SaysWhichModuleIsMissingOrBroken)
     // LD_LIBRARY_PATH, where the copy would find the module all the same.
     ::unsetenv("LD_LIBRARY_PATH");
     const std::filesystem::path bin = dir.Path() / "bin";
-    const std::filesystem::path modules = dir.Path() / "lib" / "tavra";
+    const std::filesystem::path modules = dir.Path() / "lib" / "tavra" / "modules";
     std::filesystem::create_directories(bin);
     std::filesystem::create_directories(modules);
     std::filesystem::copy_file(TAVRA_CLI_PATH, bin / "tavra-cli");

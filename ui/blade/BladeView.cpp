@@ -56,9 +56,8 @@ std::pair<double, double> PaddedRange(double low, double high)
 }  // namespace
 
 CBladeView::CBladeView(CTavrinDoc& document, CPrintService& printing, QWidget* parent)
-    : QScrollArea(parent), m_document(&document), m_printing(printing)
+    : QScrollArea(parent), CAttachedView(document), m_printing(printing)
 {
-    m_document->AddView(this);
     setWidgetResizable(true);
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("bladeContents"));
@@ -125,18 +124,6 @@ void CBladeView::ArrangePlots(bool planformAcross)
 CChildView* CBladeView::NewViewOf(CTavrinDoc& document, CShell& shell) const
 {
     return new CBladeView(document, shell.Printing());
-}
-
-CBladeView::~CBladeView()
-{
-    DetachFromDocument();
-}
-
-void CBladeView::DetachFromDocument()
-{
-    if (m_document != nullptr)
-        m_document->RemoveView(this);
-    m_document = nullptr;
 }
 
 std::string CBladeView::TitleSuffix() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/BladeDistribution.h"
-#include "ui/shell/ChildView.h"
+#include "ui/shell/AttachedView.h"
 
 #include <QScrollArea>
 
@@ -22,7 +22,7 @@ class QValueAxis;
 // Like the report view it holds nothing of the document's: every update
 // reads the stations afresh. Its printing and preview are the full-size
 // blade template. Below its least readable size it scrolls.
-class CBladeView : public QScrollArea, public CChildView {
+class CBladeView : public QScrollArea, public CAttachedView {
     Q_OBJECT
 public:
     // The quantities plotted, in the order of kPlotCount charts.
@@ -32,12 +32,9 @@ public:
     enum class Blade { Report, Optimum };
 
     CBladeView(CTavrinDoc& document, CPrintService& printing, QWidget* parent = nullptr);
-    ~CBladeView() override;
 
     // CChildView
     QWidget* Widget() override { return this; }
-    CTavrinDoc* GetDocument() const override { return m_document; }
-    void DetachFromDocument() override;
     Kind ViewKind() const override { return Kind::Blade; }
     CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
     std::string TitleSuffix() const override;
@@ -71,7 +68,6 @@ private:
     void ArrangePlots(bool planformAcross);
     PlotParts MakePlot(const QString& title, const QString& valueTitle);
 
-    CTavrinDoc* m_document;
     CPrintService& m_printing;
     CPlanformWidget* m_planform = nullptr;
     QComboBox* m_bladeChoice = nullptr;

@@ -86,7 +86,7 @@ QTableWidgetItem* Cell(const std::string& text)
 COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts,
                            QWidget* parent)
     : QScrollArea(parent),
-      m_document(&document),
+      CAttachedView(document),
       m_printing(printing),
       m_prompts(prompts),
       m_checkLabel(new QLabel),
@@ -99,7 +99,6 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
       m_limits(new QPushButton(tr("&Limits..."))),
       m_limitsLabel(new QLabel)
 {
-    m_document->AddView(this);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
@@ -172,18 +171,6 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
             ExportOptimumTemplateSvg(window(), m_prompts, m_printing, *m_document);
     });
     Recompute();
-}
-
-COptimumView::~COptimumView()
-{
-    DetachFromDocument();
-}
-
-void COptimumView::DetachFromDocument()
-{
-    if (m_document != nullptr)
-        m_document->RemoveView(this);
-    m_document = nullptr;
 }
 
 CChildView* COptimumView::NewViewOf(CTavrinDoc& document, CShell& shell) const

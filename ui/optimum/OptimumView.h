@@ -2,7 +2,7 @@
 
 #include "analysis/DesignCheck.h"
 #include "export/DocumentOptimum.h"
-#include "ui/shell/ChildView.h"
+#include "ui/shell/AttachedView.h"
 
 #include <QScrollArea>
 
@@ -27,7 +27,7 @@ class QValueAxis;
 // blade's strength (CStrengthPanel). Worked out once per
 // recompute of the document. Its exports and its printing are the optimum
 // blade's: stations as CSV, the full-size template as PDF or SVG.
-class COptimumView : public QScrollArea, public CChildView {
+class COptimumView : public QScrollArea, public CAttachedView {
     Q_OBJECT
 public:
     // The table's columns.
@@ -45,12 +45,9 @@ public:
 
     COptimumView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts,
                  QWidget* parent = nullptr);
-    ~COptimumView() override;
 
     // CChildView
     QWidget* Widget() override { return this; }
-    CTavrinDoc* GetDocument() const override { return m_document; }
-    void DetachFromDocument() override;
     Kind ViewKind() const override { return Kind::Optimum; }
     CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
     std::string TitleSuffix() const override;
@@ -104,7 +101,6 @@ private:
     void ShowTable();
     bool ShowRefusal();
 
-    CTavrinDoc* m_document;
     CPrintService& m_printing;
     CUserPrompts& m_prompts;
     DocumentOptimum m_optimum;

@@ -40,7 +40,7 @@ QString AssumptionsText()
 CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts,
                                    QWidget* parent)
     : QScrollArea(parent),
-      m_document(&document),
+      CAttachedView(document),
       m_printing(printing),
       m_prompts(prompts),
       m_plots(new CPerformancePlots),
@@ -56,7 +56,6 @@ CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing
       m_exportCsv(new QPushButton(ToQString(perf::kExportCsvButton))),
       m_exportPng(new QPushButton(ToQString(perf::kExportPngButton)))
 {
-    m_document->AddView(this);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
@@ -113,18 +112,6 @@ CPerformanceView::CPerformanceView(CTavrinDoc& document, CPrintService& printing
 CChildView* CPerformanceView::NewViewOf(CTavrinDoc& document, CShell& shell) const
 {
     return new CPerformanceView(document, shell.Printing(), shell.Prompts());
-}
-
-CPerformanceView::~CPerformanceView()
-{
-    DetachFromDocument();
-}
-
-void CPerformanceView::DetachFromDocument()
-{
-    if (m_document != nullptr)
-        m_document->RemoveView(this);
-    m_document = nullptr;
 }
 
 std::string CPerformanceView::TitleSuffix() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/DocumentPerformance.h"
-#include "ui/shell/ChildView.h"
+#include "ui/shell/AttachedView.h"
 
 #include <QScrollArea>
 
@@ -26,16 +26,13 @@ class QToolButton;
 // shows the reason instead. The analysis runs once per recompute of the
 // document, never per paint. Exports: the sweeps as CSV, the plots as PNG;
 // printing and preview: the plots on one page. A window too small for it all scrolls rather than squeezes the charts.
-class CPerformanceView : public QScrollArea, public CChildView {
+class CPerformanceView : public QScrollArea, public CAttachedView {
     Q_OBJECT
 public:
     CPerformanceView(CTavrinDoc& document, CPrintService& printing, CUserPrompts& prompts,
                      QWidget* parent = nullptr);
-    ~CPerformanceView() override;
 
     // CChildView
-    CTavrinDoc* GetDocument() const override { return m_document; }
-    void DetachFromDocument() override;
     QWidget* Widget() override { return this; }
     Kind ViewKind() const override { return Kind::Performance; }
     CChildView* NewViewOf(CTavrinDoc& document, CShell& shell) const override;
@@ -81,7 +78,6 @@ private:
     // A refused case's reason in a message box: true when there was one.
     bool ShowRefusal();
 
-    CTavrinDoc* m_document;
     CPrintService& m_printing;
     CUserPrompts& m_prompts;
     DocumentPerformance m_performance;
