@@ -8,6 +8,7 @@
 #include "cli/DriveCommand.h"
 #include "cli/PolarCommand.h"
 #include "cli/SolidCommand.h"
+#include "cli/StrengthCommand.h"
 #include "cli/TemplateOptions.h"
 #include "input/InputFields.h"
 #include "sections/SectionEntry.h"
@@ -545,6 +546,7 @@ int RunTavraCli(int argc, const char* const* argv)
     AddSolid(app, run);
     AddDriveCommand(app, run);
     AddPolar(app, run);
+    AddStrengthCommands(app, run);
 
     if (RefuseUnknownCommand(app, argc, argv))
         return kExitRefused;

@@ -1,5 +1,8 @@
 #include "cli/CliCommands.h"
 
+#include "cli/StrengthCommand.h"
+#include "strength/StrengthJudgement.h"
+
 #include "analysis/AnalysedPropeller.h"
 #include "bladefiles/BladeFileError.h"
 #include "export/OptimumExports.h"
@@ -51,6 +54,7 @@ OptimumBlade OptimumToWrite(const char* command, const CTavrinDoc& document,
     if (const auto thin = ThinSectionsWarning(
             blade, options.limits.value_or(PrintingLimits(kDefaultNozzleDiameter))))
         std::fprintf(stderr, "tavra-cli %s: warning: %s\n", command, thin->c_str());
+    WarnAboutOptimumStrength(command, blade, options);
     return blade;
 }
 
@@ -175,6 +179,10 @@ ExitStatus TemplateCommand(const std::string& casePath, const std::string& outpu
         WriteStandardOutput(svg);
     else
         WriteFile(outputPath, svg);
+    if (blade == BladeChoice::Design)
+        WarnAboutStrength(
+            "template", [&] { return DesignedBladeToJudge(*document); }, MaterialNamed("PLA"),
+            kDefaultSafetyFactor);
     return kExitSuccess;
 }
 

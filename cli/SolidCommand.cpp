@@ -1,5 +1,8 @@
 #include "cli/SolidCommand.h"
 
+#include "cli/StrengthCommand.h"
+#include "strength/StrengthJudgement.h"
+
 #include "document/TavrinDoc.h"
 #include "input/FieldText.h"
 #include "sections/SectionEntry.h"
@@ -124,5 +127,9 @@ ExitStatus SolidCommand(const SolidArguments& arguments)
     } catch (const CSolidModelError& error) {
         throw CliError(kExitFailure, "cannot make the solid model: " + std::string(error.what()));
     }
+    if (choice == BladeChoice::Design)
+        WarnAboutStrength(
+            "solid", [&] { return DesignedBladeToJudge(*document, options); },
+            MaterialNamed("PLA"), kDefaultSafetyFactor);
     return kExitSuccess;
 }

@@ -642,7 +642,10 @@ OptimumBlade Strengthened(const CPropellerCase& c, Design& d, const std::vector<
             shape.stations[i].chord = blade.stations[i].chord;
             shape.stations[i].bladeAngle = blade.stations[i].bladeAngle;
         }
-        const JudgedStrength judged = JudgeStrength(blade, shape, material, designPoint);
+        const PerformancePoint atRest = Analyze(blade.propeller, 0.0, c.m_engineSpeed);
+        JudgedStrength judged;
+        judged.atRest = StrengthAt(shape, atRest, material);
+        judged.designPoint = StrengthAt(shape, designPoint, material);
         bool slack = false;
         for (std::size_t i = 0; i < count; ++i) {
             const double factor = judged.SafetyFactorAt(i);
@@ -658,7 +661,7 @@ OptimumBlade Strengthened(const CPropellerCase& c, Design& d, const std::vector<
         }
         if (pass == kMaxStrengthPasses)
             NotSettled(limits, judged.Worse());
-        const std::vector<StationPerformance>& rest = judged.restAnalysis.stations;
+        const std::vector<StationPerformance>& rest = atRest.stations;
         for (std::size_t i = 0; i < rest.size(); ++i) {
             const double chord = blade.stations[i].chord;
             const double thrust = rest[i].thrustPerSpan;
@@ -669,7 +672,7 @@ OptimumBlade Strengthened(const CPropellerCase& c, Design& d, const std::vector<
             lastChords[i] = chord;
             lastThrust[i] = thrust;
         }
-        d.strengthChords = ChordsHolding(shape, judged, designPoint, material, exponents,
+        d.strengthChords = ChordsHolding(shape, atRest, designPoint, material, exponents,
                                          narrowest, margin, margin * kMarginAim, length);
         for (std::size_t i = 0; i < count; ++i)  // the other limits' chords bind there
             if (!(d.strengthChords[i] > narrowest[i]))

@@ -28,17 +28,6 @@ StrengthBlade StrengthBladeOf(const OptimumBlade& blade, const BuildableLimits& 
     return out;
 }
 
-const BladeStrength& JudgedStrength::Worse() const
-{
-    return designPoint.leastSafetyFactor < atRest.leastSafetyFactor ? designPoint : atRest;
-}
-
-double JudgedStrength::SafetyFactorAt(std::size_t station) const
-{
-    return std::min(atRest.stations[station].safetyFactor,
-                    designPoint.stations[station].safetyFactor);
-}
-
 JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& strengthBlade,
                              const Material& material)
 {
@@ -50,12 +39,7 @@ JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& str
 JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& strengthBlade,
                              const Material& material, const PerformancePoint& designPoint)
 {
-    const AnalysedPropeller& p = blade.propeller;
-    JudgedStrength judged;
-    judged.restAnalysis = Analyze(p, 0.0, p.designEngineSpeed);
-    judged.atRest = StrengthAt(strengthBlade, judged.restAnalysis, material);
-    judged.designPoint = StrengthAt(strengthBlade, designPoint, material);
-    return judged;
+    return JudgeStrength(strengthBlade, blade.propeller, material, designPoint);
 }
 
 namespace {
@@ -108,14 +92,15 @@ Loads LoadsOf(const PerformancePoint& point, unsigned blades)
 
 }  // namespace
 
-std::vector<double> ChordsHolding(const StrengthBlade& judgedBlade, const JudgedStrength& judged,
+std::vector<double> ChordsHolding(const StrengthBlade& judgedBlade,
+                                  const PerformancePoint& atRest,
                                   const PerformancePoint& designPoint, const Material& material,
                                   std::span<const double> restExponents,
                                   std::span<const double> narrowest, double least, double aim,
                                   double longest)
 {
     const std::size_t n = judgedBlade.stations.size();
-    const Loads rest = LoadsOf(judged.restAnalysis, judgedBlade.blades);
+    const Loads rest = LoadsOf(atRest, judgedBlade.blades);
     const Loads design = LoadsOf(designPoint, judgedBlade.blades);
     const std::size_t loaded = std::min(rest.thrust.size(), n);
     const double omega = 2.0 * std::numbers::pi * designPoint.engineSpeed;

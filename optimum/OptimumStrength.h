@@ -2,6 +2,7 @@
 
 #include "optimum/BuildableLimits.h"
 #include "strength/BladeStrength.h"
+#include "strength/StrengthJudgement.h"
 
 #include <cstddef>
 #include <span>
@@ -14,22 +15,9 @@ struct OptimumBlade;
 // (the solid model's NACA 4412 at the limits' thickness ratio at that radius).
 StrengthBlade StrengthBladeOf(const OptimumBlade& blade, const BuildableLimits& limits);
 
-// A blade's strength at the two points the buildable optimum keeps its margin
-// at: at rest at the design engine speed (usually the worse: the sections
-// stalled, the thrust large) and at the design point.
-struct JudgedStrength {
-    BladeStrength atRest;
-    BladeStrength designPoint;
-    PerformancePoint restAnalysis;  // the analysis at rest it was judged on
-
-    // The point with the smaller least safety factor.
-    const BladeStrength& Worse() const;
-    // The smaller of the two points' safety factors at a station.
-    double SafetyFactorAt(std::size_t station) const;
-};
-
-// Analyses the blade at both points and judges it in the material; throws
-// Refusal as StrengthAt does.
+// Analyses the blade at both points the buildable optimum keeps its margin at
+// (StrengthJudgement.h) and judges it in the material; throws Refusal as
+// StrengthAt does.
 JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& strengthBlade,
                              const Material& material);
 
@@ -39,7 +27,7 @@ JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& str
                              const Material& material, const PerformancePoint& designPoint);
 
 // The chord each station needs for a safety factor of `aim` at both points
-// judged, found from the tip inwards (TOMS 748 at each station) so that each
+// judged (the blade analysed at rest and at the design point), found from the tip inwards (TOMS 748 at each station) so that each
 // station bears the chords found outboard of it: the centrifugal force of
 // their areas, the design point's loads as analysed (a blade widened at the
 // minimum-loss circulation carries the same loads there) and the loads at
@@ -49,7 +37,8 @@ JudgedStrength JudgeStrength(const OptimumBlade& blade, const StrengthBlade& str
 // factor at its narrowest chord (what the other limits allow) keeps that;
 // none is longer than `longest` (m). A prediction: the blade of these chords
 // is judged again.
-std::vector<double> ChordsHolding(const StrengthBlade& judgedBlade, const JudgedStrength& judged,
+std::vector<double> ChordsHolding(const StrengthBlade& judgedBlade,
+                                  const PerformancePoint& atRest,
                                   const PerformancePoint& designPoint, const Material& material,
                                   std::span<const double> restExponents,
                                   std::span<const double> narrowest, double least, double aim,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes a picture of one window of the default case (or of CASE.tvr), KIND
-# as tavra-window-shot names it (optimum, drive), as the application draws it
+# as tavra-window-shot names it (optimum, drive, strength), as the application draws it
 # on a virtual X display (Xvfb), with fresh settings.
 #   scripts/window-screenshot.sh KIND OUTPUT.png [CASE.tvr]
 set -euo pipefail

@@ -202,9 +202,7 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
             Refuse("A thickness ratio must be above 0 and at most 0.5 (50 %), not " +
                    fmt::format("{:.6g}", ratio) + ".");
 
-    // The blade starts inside the hub, a little inside its rim (deep enough
-    // to join it, not so deep that wide root chords fill the hub).
-    const double start = 0.5 * hub.diameter - 0.15 * (hub.diameter - hub.shaft);
+    const double start = BladeLoftStart(hub);
     std::vector<BladeStationShape> stations{StationAt(blade.stations, start)};
     for (const BladeStationShape& s : blade.stations)
         if (s.radius >= start + kMinSectionGap)
@@ -234,19 +232,14 @@ std::vector<LoftSection> BladeLoftSections(const BladeDescription& blade, const 
     if (!(std::isfinite(from) && from >= 0.0 && from < blade.tipRadius))
         Refuse("The thickness cannot taper from " + Mm(from) + ": it must be 0 mm or more and "
                "inside the tip radius, " + Mm(blade.tipRadius) + ".");
-    const double inside = options.taperFrom ? -1.0 : 0.0;
     for (const BladeStationShape& s : stations) {
-        const double w = std::clamp((s.radius - from) / (blade.tipRadius - from), inside, 1.0);
-        double ratio = std::min(thickness.root + w * (thickness.tip - thickness.root), 0.5);
-        if (naca && s.chord * ratio < options.minThickness) {
-            ratio = options.minThickness / s.chord;
-            if (ratio > 0.5)
-                Refuse("At " + Mm(s.radius) + " from the axis the chord of " + Mm(s.chord) +
-                       " cannot be " + Mm(options.minThickness) +
-                       " thick: a section is at most half its chord thick. A wider blade there "
-                       "(the buildable optimum widens it) or a smaller least thickness can be "
-                       "made.");
-        }
+        const double ratio = LoftThicknessRatio(options, start, blade.tipRadius, s.radius, s.chord);
+        if (naca && ratio > 0.5)
+            Refuse("At " + Mm(s.radius) + " from the axis the chord of " + Mm(s.chord) +
+                   " cannot be " + Mm(options.minThickness) +
+                   " thick: a section is at most half its chord thick. A wider blade there "
+                   "(the buildable optimum widens it) or a smaller least thickness can be "
+                   "made.");
         if (!naca && s.chord * ownRatio < options.minThickness)
             Refuse("At " + Mm(s.radius) + " from the axis the section of the file is " +
                    Mm(s.chord * ownRatio) + " thick, less than the least thickness of " +

@@ -1,5 +1,7 @@
 #include "solidplan/SolidOptions.h"
 
+#include <algorithm>
+
 HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter)
 {
     HubSize hub;
@@ -18,4 +20,24 @@ ThicknessTaper ThicknessOf(const SolidOptions& options)
         return {root, root * 2.0 / 3.0};
     }
     return {};
+}
+
+double BladeLoftStart(const HubSize& hub)
+{
+    return 0.5 * hub.diameter - 0.15 * (hub.diameter - hub.shaft);
+}
+
+double LoftThicknessRatio(const SolidOptions& options, double start, double tipRadius,
+                          double radius, double chord)
+{
+    const ThicknessTaper taper = ThicknessOf(options);
+    // From where the options say, the taper goes on inwards too; from the
+    // loft's start, the root's ratio holds inside it.
+    const double from = options.taperFrom.value_or(start);
+    const double inside = options.taperFrom ? -1.0 : 0.0;
+    const double w = std::clamp((radius - from) / (tipRadius - from), inside, 1.0);
+    const double ratio = std::min(taper.root + w * (taper.tip - taper.root), 0.5);
+    if (std::holds_alternative<NacaFourDigit>(options.section) && chord * ratio < options.minThickness)
+        return options.minThickness / chord;
+    return ratio;
 }

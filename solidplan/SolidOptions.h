@@ -61,3 +61,17 @@ HubSize HubSizeFor(const SolidOptions& options, double propellerDiameter);
 
 // The thickness ratios of the options' sections.
 ThicknessTaper ThicknessOf(const SolidOptions& options);
+
+// Where the blade's loft starts (mm from the axis): a little inside the hub's
+// rim, deep enough to join it, not so deep that wide root chords fill the hub.
+double BladeLoftStart(const HubSize& hub);
+
+// The thickness ratio of the options' NACA sections at a radius (mm) of a
+// blade lofted from `start` to the tip radius (mm), where its chord is
+// `chord` (mm): the taper's root value at the start (or at the options'
+// taperFrom, and on inwards from there), its tip value at the tip, linear
+// between, at most 0.5; raised where the section would be thinner than the
+// options' least thickness. A coordinates file's section
+// keeps its own thickness whatever this says.
+double LoftThicknessRatio(const SolidOptions& options, double start, double tipRadius,
+                          double radius, double chord);

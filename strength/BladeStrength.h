@@ -35,6 +35,11 @@ struct StationStrength {
     double bendingStress = 0.0;      // Pa, at the fibre where the stress is largest
     double stress = 0.0;             // Pa, there: centrifugal plus bending (negative: compression)
     double safetyFactor = 0.0;       // tensile strength over |stress|; infinite without stress
+    // How the load bends and twists the blade, from the root (the first
+    // station) out: linear beam theory (BladeStrength's).
+    double axialDeflection = 0.0;       // m, forward (along the flight direction)
+    double tangentialDeflection = 0.0;  // m, in the direction of rotation
+    double twist = 0.0;                 // rad, the change of blade angle; negative: flatter
 };
 
 // The strength of a blade at one operating point.
@@ -50,6 +55,10 @@ struct BladeStrength {
     // factor (the sections' coefficients held as at the point). Infinite for
     // a blade without stress.
     double breakingEngineSpeed = 0.0;
+    // At the tip radius.
+    double tipAxialDeflection = 0.0;       // m
+    double tipTangentialDeflection = 0.0;  // m
+    double tipTwist = 0.0;                 // rad
 };
 
 // The blade's strength at the analysed point, in the material, by beam
@@ -62,15 +71,32 @@ struct BladeStrength {
 // largest in magnitude is the station's stress; compression is judged
 // against the tensile strength too.
 //
+// Deflection and twist, by linear beam theory with the material's modulus E:
+// the blade clamped at its first station; the curvature of each station from
+// its bending stress (stress gradient / E), integrated twice along the span
+// (exact for a curvature linear between stations, falling to nothing at the
+// tip); the twist from the torque outboard of each station (the
+// centrifugal twisting moment of the section's mass, which turns the chord
+// towards the plane of rotation, and the aerodynamic force taken at the
+// quarter chord about the centroid; no pitching moment of the section's own)
+// over the torsional stiffness G J, with G = E / (2 (1 + 0.35)) and Saint-
+// Venant's J = A^4 / (4 pi^2 (Iu + Iv)), exact for an ellipse. Its limits:
+// no centrifugal stiffening (the spinning blade is stiffer than this, so the
+// deflection is an upper bound), small deflections, and a shear modulus of an
+// isotropic plastic, which overrates wood and fibre composites (their twist
+// is larger than said).
+//
 // Throws Refusal for a blade without stations, with stations that do not
 // rise to the tip radius, a chord that is negative or not a number, no
-// blades, or a point whose engine speed is not above 0.
+// blades, a point whose engine speed is not above 0, or a material whose
+// density, strength or modulus is not above 0.
 BladeStrength StrengthAt(const StrengthBlade& blade, const PerformancePoint& point,
                          const Material& material);
 
 // A station's bending moments on its section's principal axes (N m: the
 // integrals of stress x a and of stress x b over the section) from the
-// moments of the thrust and of the tangential force outboard of it.
+// moments of the thrust and of the tangential force outboard of it, as
+// StrengthAt resolves them.
 struct PrincipalMoments {
     double a = 0.0;  // edgewise
     double b = 0.0;  // flapwise
@@ -78,12 +104,3 @@ struct PrincipalMoments {
 PrincipalMoments PrincipalMomentsOf(const StrengthStation& station, double thrustMoment,
                                     double tangentialMoment);
 
-// The stress (Pa) at the station's fibre where it is largest in magnitude
-// under a centrifugal stress and those moments, and its bending part; both 0
-// without stress.
-struct FibreStress {
-    double stress = 0.0;
-    double bending = 0.0;
-};
-FibreStress WorstFibreStress(const StrengthStation& station, double centrifugalStress,
-                             const PrincipalMoments& moments);

@@ -13,25 +13,28 @@ namespace {
 constexpr double kMpa = 1e6;
 constexpr double kGpa = 1e9;
 
-// Typical values; each one's source is in docs/strength.md. Printed
-// materials: tensile strength and modulus of parts printed flat, loaded in
-// the layer plane.
+// Each value's source is in docs/strength.md: the lower end of a published
+// range for the strength and the modulus, so that a blade Tavra passes is not
+// passed on a material's best day. Printed materials: parts printed flat,
+// loaded in the layer plane; wood: along the grain, 12 % moisture;
+// composites: fibres along the span, the lower of tensile and compressive
+// strength.
 const std::array<Material, 13>& Table()
 {
     static const std::array<Material, 13> table{{
-        {"PLA", 1240.0, 50.0 * kMpa, 3.3 * kGpa},
-        {"PETG", 1270.0, 45.0 * kMpa, 2.0 * kGpa},
-        {"ABS", 1040.0, 35.0 * kMpa, 2.0 * kGpa},
-        {"ASA", 1070.0, 40.0 * kMpa, 2.0 * kGpa},
-        {"PA12", 1010.0, 45.0 * kMpa, 1.6 * kGpa},
-        {"PA12-CF", 1150.0, 70.0 * kMpa, 6.0 * kGpa},
-        {"PC", 1200.0, 55.0 * kMpa, 2.2 * kGpa},
-        {"SLA-resin", 1180.0, 50.0 * kMpa, 2.5 * kGpa},
-        {"beech", 720.0, 135.0 * kMpa, 14.0 * kGpa},
-        {"birch", 640.0, 120.0 * kMpa, 13.0 * kGpa},
-        {"spruce", 450.0, 80.0 * kMpa, 10.0 * kGpa},
-        {"glass-epoxy", 1900.0, 450.0 * kMpa, 25.0 * kGpa},
-        {"carbon-epoxy", 1550.0, 600.0 * kMpa, 70.0 * kGpa},
+        {"PLA", 1240.0, 50.0 * kMpa, 3.0 * kGpa},
+        {"PETG", 1270.0, 44.0 * kMpa, 2.0 * kGpa},
+        {"ABS", 1040.0, 37.9 * kMpa, 2.39 * kGpa},
+        {"ASA", 1070.0, 35.0 * kMpa, 2.0 * kGpa},
+        {"PA12", 1010.0, 44.0 * kMpa, 1.7 * kGpa},
+        {"PA12-CF", 1100.0, 58.0 * kMpa, 5.0 * kGpa},
+        {"PC", 1200.0, 58.0 * kMpa, 2.0 * kGpa},
+        {"SLA-resin", 1150.0, 38.0 * kMpa, 1.26 * kGpa},
+        {"beech", 717.0, 103.0 * kMpa, 11.9 * kGpa},
+        {"birch", 694.0, 114.0 * kMpa, 13.9 * kGpa},
+        {"spruce", 448.0, 70.0 * kMpa, 10.8 * kGpa},
+        {"glass-epoxy", 1800.0, 330.0 * kMpa, 22.0 * kGpa},
+        {"carbon-epoxy", 1600.0, 572.0 * kMpa, 103.0 * kGpa},
     }};
     return table;
 }

@@ -77,6 +77,23 @@ CSpanLoad::Outboard CSpanLoad::OutboardOf(double r) const
     return {sum.force, sum.moment - r * sum.force};
 }
 
+double CSpanLoad::ValueAt(double r) const
+{
+    const std::size_t n = m_radii.size();
+    if (n == 0 || r >= m_tipRadius)
+        return 0.0;
+    if (r <= m_radii[0])
+        return m_values[0];
+    if (r >= m_radii[n - 1])
+        return m_values[n - 1] * std::sqrt((m_tipRadius - r) / (m_tipRadius - m_radii[n - 1]));
+    std::size_t high = 1;
+    while (m_radii[high] <= r)
+        ++high;
+    const std::size_t low = high - 1;
+    return m_values[low] +
+           (m_values[high] - m_values[low]) * (r - m_radii[low]) / (m_radii[high] - m_radii[low]);
+}
+
 BladeSpanLoads SpanLoadsOf(const PerformancePoint& point, unsigned blades, double tipRadius)
 {
     std::vector<double> radii, thrust, tangential;

@@ -22,6 +22,9 @@ public:
     };
     Outboard OutboardOf(double r) const;
 
+    // The load per span at radius r (m).
+    double ValueAt(double r) const;
+
 private:
     std::vector<double> m_radii;
     std::vector<double> m_values;

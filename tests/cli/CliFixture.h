@@ -38,5 +38,13 @@ protected:
     static std::unique_ptr<CTavrinDoc> Opened(const std::string& path);
 };
 
+// The strength warnings the command writes for a blade it writes out, in
+// PLA with a margin of 2 unless told, one line each.
+struct BladeToJudge;
+struct Material;
+std::string StrengthWarningLines(const char* command, const BladeToJudge& blade);
+std::string StrengthWarningLines(const char* command, const BladeToJudge& blade,
+                                 const Material& material, double margin);
+
 // Lines of a text, without their line feeds.
 std::vector<std::string> SplitLines(const std::string& text);

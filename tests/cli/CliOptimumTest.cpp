@@ -1,5 +1,7 @@
 #include "tests/cli/CliFixture.h"
 
+#include "export/BladeToJudge.h"
+
 #include "analysis/OperatingPoint.h"
 #include "analysis/PerformanceSweep.h"
 #include "drawing/BladeTemplate.h"
@@ -67,7 +69,9 @@ TEST_F(CliTest, OptimumWritesTheCasesOptimumBlade)
     EXPECT_EQ(outcome.err,
               "tavra-cli optimum: warning: The optimum blade is thinner than 0.8 mm between 10 "
               "and 80 mm from the axis, 0.14 mm at its thinnest (at 80 mm): too thin to make; the "
-              "buildable optimum widens it to that thickness.\n");
+              "buildable optimum widens it to that thickness.\n" +
+                  StrengthWarningLines("optimum", BladeToJudgeOf(blade.propeller)));
+    EXPECT_THAT(outcome.err, HasSubstr("tavra-cli optimum: warning: In PLA this blade breaks near"));
     EXPECT_EQ(outcome.out, OptimumCsv(blade));
 
     const std::vector<std::string> lines = SplitLines(outcome.out);
@@ -178,7 +182,9 @@ TEST_F(CliTest, TemplateTakesEitherBlade)
     const CliOutcome outcome = Run({"template", path, "--blade", "optimum", "-o", out});
     EXPECT_EQ(outcome.exitStatus, 0);
     const auto document = Opened(path);
-    EXPECT_EQ(outcome.err, ThinWarning("template", DesignOptimumBlade(document->m_case)));
+    const OptimumBlade optimum = DesignOptimumBlade(document->m_case);
+    EXPECT_EQ(outcome.err, ThinWarning("template", optimum) +
+                               StrengthWarningLines("template", BladeToJudgeOf(optimum.propeller)));
     EXPECT_NE(outcome.err, "");
     const WorkshopBlade blade =
         OptimumWorkshopBlade(*document, DesignOptimumBlade(document->m_case));

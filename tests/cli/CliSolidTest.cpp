@@ -3,6 +3,8 @@
 // the model cannot be made, the old file then kept whole).
 #include "tests/cli/CliFixture.h"
 
+#include "export/BladeToJudge.h"
+
 #include "tests/support/AdmeshReport.h"
 
 #include "solidplan/BladeDescription.h"
@@ -25,7 +27,10 @@ TEST_F(SolidCli, WritesTheDefaultCaseAsCleanStlAndAsStep)
     const CliOutcome stl = Run({"solid", "-o", "prop.stl"});
     ASSERT_EQ(stl.exitStatus, 0) << stl.err;
     EXPECT_EQ(stl.out, "");
-    EXPECT_EQ(stl.err, "");
+    // The report's blade in PLA falls short of a safety factor of 2: it is
+    // written, with the warning.
+    EXPECT_EQ(stl.err, StrengthWarningLines("solid", DesignedBladeToJudge(CTavrinDoc{})));
+    EXPECT_THAT(stl.err, HasSubstr("tavra-cli solid: warning: In PLA this blade breaks near 34,000"));
     EXPECT_EQ(AdmeshFaults(AdmeshReport(dir.File("prop.stl"))), "");
 
     const CliOutcome step = Run({"solid", "-o", "prop.step"});
@@ -50,7 +55,8 @@ TEST_F(SolidCli, WritesStepUnderTheLongestNameLeavingNothingElseAndNotesSplitLin
     const CliOutcome again = Run({"solid", "-o", longName});
     ASSERT_EQ(again.exitStatus, 0) << again.err;
     EXPECT_EQ(again.err, "tavra-cli: note: " + longName +
-                             " had other names (hard links); they keep the old content.\n");
+                             " had other names (hard links); they keep the old content.\n" +
+                             StrengthWarningLines("solid", DesignedBladeToJudge(CTavrinDoc{})));
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         names.push_back(entry.path().filename().string());

@@ -1,5 +1,7 @@
 #include "tests/cli/CliFixture.h"
 
+#include "export/BladeToJudge.h"
+
 #include "drawing/BladeTemplate.h"
 #include "drawing/SvgWriter.h"
 #include "tests/drawing/SvgScan.h"
@@ -48,7 +50,7 @@ TEST_F(CliTest, TemplateOfACaseFileIsItsFullSizeDrawingOnA4)
     const std::string out = dir.File("long.svg");
     const CliOutcome outcome = Run({"template", path, "-o", out});
     EXPECT_EQ(outcome.exitStatus, 0);
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.err, StrengthWarningLines("template", DesignedBladeToJudge(*Opened(path))));
     EXPECT_EQ(outcome.out, "");
 
     const auto document = Opened(path);
@@ -81,7 +83,7 @@ TEST_F(CliTest, TemplateOnAPageOfTheUsersSizeToTheStandardOutput)
 {
     const CliOutcome outcome = Run({"template", "--page", "297 x 210", "--margin", "15"});
     EXPECT_EQ(outcome.exitStatus, 0);
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.err, StrengthWarningLines("template", DesignedBladeToJudge(CTavrinDoc{})));
     BladeTemplateOptions options;
     options.page = {297.0, 210.0, 15.0};
     EXPECT_EQ(WithoutTimeStamps(outcome.out),

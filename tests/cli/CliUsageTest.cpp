@@ -45,7 +45,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndSayWhatIsWrong)
         {{}, "A subcommand is required"},
         {{"print"},
          "unknown command print; the commands are report, json, csv, new, template, sweep, analyze, "
-         "optimum, trim, solid, drive, polar."},
+         "optimum, trim, solid, drive, polar, strength, materials."},
         {{"report", "--colour"}, "--colour"},
         {{"report", "a.tvr", "b.tvr"}, "b.tvr"},
         {{"report", "-o"}, "--output"},

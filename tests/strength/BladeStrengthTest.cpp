@@ -133,6 +133,59 @@ INSTANTIATE_TEST_SUITE_P(
                       BendingCase{"thrust and drag across a turned blade", std::atan2(3.0, 4.0),
                                   40.0, 30.0, true}));
 
+// A plate blade under a uniform load bends as the cantilever's closed form,
+// q L^4 / (8 E I), clamped at its first station: forward under thrust,
+// against the rotation under drag, each on its own stiffness.
+TEST(BladeStrength, UniformLoadDeflectsTheTipAsTheCantilever)
+{
+    const double chord = 0.02, t = 0.002, tip = 0.08, root = 0.01;
+    StrengthBlade blade = ConstantPlateBlade(chord, t, 0.0, tip);
+    blade.stations.clear();
+    const SectionProperties plate = PropertiesOfOutline(Plate(t / chord));
+    std::vector<double> radii;
+    for (int i = 0; i <= 140; ++i) {
+        const double r = root + (tip - root) * i / 140.0;
+        blade.stations.push_back({r, chord, 0.0, plate});
+        radii.push_back(r);
+    }
+    const double q = 10.0;  // N/m on each of the two blades
+    const double length = tip - root;
+    const double flapwise = chord * t * t * t / 12.0, edgewise = t * chord * chord * chord / 12.0;
+    const double modulus = kPla.modulus;
+
+    const BladeStrength thrust =
+        StrengthAt(blade, UniformlyLoaded(50.0, 2.0 * q, 0.0, radii), kPla);
+    const double forward = q * length * length * length * length / (8.0 * modulus * flapwise);
+    EXPECT_NEAR(thrust.tipAxialDeflection, forward, 1e-3 * forward);
+    EXPECT_NEAR(thrust.tipTangentialDeflection, 0.0, 1e-9 * forward);
+    EXPECT_DOUBLE_EQ(thrust.stations.front().axialDeflection, 0.0);
+
+    const BladeStrength drag = StrengthAt(blade, UniformlyLoaded(50.0, 0.0, 2.0 * q, radii), kPla);
+    const double back = q * length * length * length * length / (8.0 * modulus * edgewise);
+    EXPECT_NEAR(drag.tipTangentialDeflection, -back, 1e-3 * back);
+    EXPECT_NEAR(drag.tipAxialDeflection, 0.0, 1e-9 * back);
+}
+
+// A plate at 45 degrees without aerodynamic load: the centrifugal twisting
+// moment rho omega^2 (Iu - Iv) / 2 per span turns it towards the plane of
+// rotation, winding up tau L^2 / (2 G J) at the tip.
+TEST(BladeStrength, CentrifugalTwistingMomentFlattensTheBlade)
+{
+    const double chord = 0.02, t = 0.002, tip = 0.08, root = 0.01, n = 300.0;
+    const StrengthBlade blade = ConstantPlateBlade(chord, t, kPi / 4.0, tip);
+    const BladeStrength strength = StrengthAt(blade, Unloaded(n), kPla);
+    const double omega = 2.0 * kPi * n;
+    const double iu = t * chord * chord * chord / 12.0, iv = chord * t * t * t / 12.0;
+    const double perSpan = kPla.density * omega * omega * (iu - iv) / 2.0;
+    const double area = chord * t;
+    const double torsion = area * area * area * area / (4.0 * kPi * kPi * (iu + iv));
+    const double shear = kPla.modulus / (2.0 * 1.35);
+    const double length = tip - root;
+    const double expected = -perSpan * length * length / (2.0 * shear * torsion);
+    EXPECT_NEAR(strength.tipTwist, expected, 1e-9 * std::fabs(expected));
+    EXPECT_LT(strength.stations[3].twist, 0.0);
+}
+
 // The designed blade of the default case, NACA 4412 tapering from 12 % to 8 %.
 StrengthBlade DefaultCaseBlade(const AnalysedPropeller& propeller)
 {

@@ -1,5 +1,10 @@
 #include "ui/model3d/Model3dView.h"
 
+#include "export/BladeToJudge.h"
+#include "export/DocumentOptimum.h"
+#include "optimum/OptimumBlade.h"
+#include "ui/strength/SafetyColours.h"
+#include "ui/strength/StrengthPanel.h"
 #include "ui/optimum/OptimumLimitsDlg.h"
 
 #include "document/TavrinDoc.h"
@@ -16,6 +21,7 @@
 #include "ui/shell/Shell.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QHBoxLayout>
@@ -62,10 +68,20 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
     m_status->setWordWrap(true);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(6, 4, 6, 4);
+    m_colourBySafety = new QCheckBox(tr("Colour by &safety factor"), this);
+    m_colourBySafety->setToolTip(tr("Red where the blade breaks, yellow short of a safety factor "
+                                    "of 2, green where it keeps it; the hub grey"));
     bar->addWidget(options, 0, Qt::AlignTop);
     bar->addWidget(limits, 0, Qt::AlignTop);
     bar->addWidget(m_status, 1);
+    bar->addWidget(m_colourBySafety, 0, Qt::AlignTop);
     layout->addLayout(bar);
+    m_strength = new CStrengthPanel(this);
+    connect(m_colourBySafety, &QCheckBox::toggled, this, [this] { ShowMesh(); });
+    connect(m_strength, &CStrengthPanel::Judgement, this, [this] {
+        if (m_colourBySafety->isChecked())
+            ShowMesh();
+    });
     // Qt 3D needs OpenGL, which the offscreen platform has not.
     try {
         m_scene = NewModelScene(this, QGuiApplication::platformName() != QLatin1String("offscreen"));
@@ -73,9 +89,10 @@ CModel3dView::CModel3dView(CTavrinDoc& document, CPrintService& printing, QWidge
         m_sceneProblem = error.what();
     }
     if (m_scene && m_scene->Widget())
-        layout->addWidget(m_scene->Widget(), 1);
+        layout->addWidget(m_scene->Widget(), 3);
     else
-        layout->addStretch(1);
+        layout->addStretch(3);
+    layout->addWidget(m_strength, 2);
     connect(&m_watcher, &QFutureWatcher<Built>::finished, this, &CModel3dView::OnBuilt);
     Rebuild(Cause::recompute);
 }
@@ -200,7 +217,7 @@ void CModel3dView::OnBuilt()
     m_problem = std::move(built.problem);
     if (!m_keptLastModel) {
         m_mesh = std::move(built.mesh);
-        ShowMesh();
+        JudgeShownBlade();  // shows the mesh, coloured by the new judgement where asked
         FrameModel();
     }
     m_status->setText(StatusText());
@@ -224,8 +241,35 @@ QString CModel3dView::StatusText() const
 
 void CModel3dView::ShowMesh()
 {
+    m_colours.clear();
+    const auto& blade = m_strength->Blade();
+    const auto& judged = m_strength->Judged();
+    if (m_colourBySafety->isChecked() && blade && judged)
+        m_colours = SafetyFactorColours(m_mesh.positions, blade->blade, *judged, m_strength->Margin());
     if (m_scene)
-        m_scene->Show(m_mesh);
+        m_scene->Show(m_mesh, m_colours);
+}
+
+void CModel3dView::JudgeShownBlade()
+{
+    if (m_document == nullptr || !m_problem.empty()) {
+        m_strength->ShowRefusal(m_problem);
+        ShowMesh();
+        return;
+    }
+    try {
+        const SolidOptions& options = m_builtChoice.options;
+        const std::optional<BuildableLimits>& limits = OptimumLimitsOf(*m_document).limits;
+        if (m_builtChoice.optimumBlade && limits && limits->material)
+            m_strength->ChooseMaterial(limits->material->name);
+        m_strength->ShowBlade(m_builtChoice.optimumBlade
+                                  ? OptimumBladeToJudge(DocumentOptimumBlade(*m_document), limits,
+                                                        options)
+                                  : DesignedBladeToJudge(*m_document, options));
+    } catch (const std::invalid_argument& refusal) {  // Refusal, and the analysis' own
+        m_strength->ShowRefusal(refusal.what());
+    }
+    ShowMesh();
 }
 
 void CModel3dView::FrameModel()

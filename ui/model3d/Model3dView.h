@@ -10,9 +10,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CPrintService;
 class CSolidExportDlg;
+class CStrengthPanel;
+class QCheckBox;
 class QAction;
 class QLabel;
 class QVBoxLayout;
@@ -34,6 +37,9 @@ class QVBoxLayout;
 // platform) the model is made and kept, and the camera moved, all the same,
 // only not drawn. The view is Qt 3D's, in the scene module (ModelScene.h):
 // where that cannot be loaded, the window says so in place of the model.
+// Below the model, the strength of its blade in the chosen material
+// (CStrengthPanel), by which the model can be coloured: red where the blade
+// breaks, yellow short of the margin, green where it holds it.
 class CModel3dView : public QWidget, public CChildView {
     Q_OBJECT
 public:
@@ -74,6 +80,11 @@ public:
     const SolidExportChoice& BuiltChoice() const { return m_builtChoice; }
     // The line above the model: the choice, or why there is no model.
     QString StatusText() const;
+    // The strength of the model's blade, and the colours of the model's
+    // vertices by its safety factor (empty while the model is not coloured).
+    CStrengthPanel* Strength() const { return m_strength; }
+    QCheckBox* ColourBySafetyBox() const { return m_colourBySafety; }
+    const std::vector<float>& Colours() const { return m_colours; }
     // Null where nothing is drawn.
     Qt3DExtras::Qt3DWindow* View3d() const { return m_scene ? m_scene->Window() : nullptr; }
     // The camera the model is seen by: the view's, or where nothing is drawn
@@ -99,6 +110,7 @@ private:
     void StartBuild();
     void OnBuilt();
     void ShowMesh();
+    void JudgeShownBlade();
     void FrameModel();
 
     CTavrinDoc* m_document;
@@ -116,6 +128,9 @@ private:
     std::string m_buildingSummary;
     SolidExportChoice m_builtChoice;
     QLabel* m_status = nullptr;
+    QCheckBox* m_colourBySafety = nullptr;
+    CStrengthPanel* m_strength = nullptr;
+    std::vector<float> m_colours;
     QAction* m_optionsAction = nullptr;
     std::unique_ptr<CModelScene> m_scene;  // null when the scene module cannot be loaded
     std::string m_sceneProblem;            // why not

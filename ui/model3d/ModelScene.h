@@ -3,6 +3,7 @@
 #include "solidplan/SolidMesh.h"
 
 #include <memory>
+#include <vector>
 
 class QWidget;
 namespace Qt3DExtras {
@@ -24,7 +25,9 @@ public:
     // nothing is drawn.
     virtual QWidget* Widget() = 0;
     // The mesh in view, in place of the one before; an empty one empties it.
-    virtual void Show(const SolidMesh& mesh) = 0;
+    // With colours (red, green, blue from 0 to 1 for every vertex) it is
+    // painted by them, without in the wood colour of the model.
+    virtual void Show(const SolidMesh& mesh, const std::vector<float>& colours) = 0;
     // Points the camera at a model of the given radius about the axis (mm):
     // from ahead and to one side, the whole disc in view.
     virtual void Frame(float radius) = 0;

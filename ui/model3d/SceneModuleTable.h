@@ -13,7 +13,7 @@ struct SceneModuleTable {
     CModelScene* (*newScene)(QWidget* parent, bool drawn);
 };
 
-inline constexpr int kSceneModuleVersion = 1;
+inline constexpr int kSceneModuleVersion = 2;
 inline constexpr const char* kSceneModuleFile = "tavra-scene3d.so";
 inline constexpr const char* kSceneModuleEntry = "tavra_scene_module_table";
 

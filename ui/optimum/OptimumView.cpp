@@ -1,5 +1,7 @@
 #include "ui/optimum/OptimumView.h"
 
+#include "export/BladeToJudge.h"
+#include "ui/strength/StrengthPanel.h"
 #include "ui/optimum/OptimumLimitsDlg.h"
 
 #include "document/TavrinDoc.h"
@@ -90,6 +92,7 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
       m_checkLabel(new QLabel),
       m_trimLabel(new QLabel),
       m_table(new QTableWidget(0, kColumnCount)),
+      m_strength(new CStrengthPanel),
       m_exportCsv(new QPushButton(tr("Export &CSV..."))),
       m_exportPdf(new QPushButton(tr("Export Template (&PDF)..."))),
       m_exportSvg(new QPushButton(tr("Export Template (&SVG)..."))),
@@ -146,6 +149,7 @@ COptimumView::COptimumView(CTavrinDoc& document, CPrintService& printing, CUserP
     layout->addWidget(m_trimLabel);
     layout->addWidget(m_limitsLabel);
     layout->addLayout(plots, 1);
+    layout->addWidget(m_strength, 1);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     setWidget(content);
@@ -253,6 +257,18 @@ void COptimumView::Show()
             OptimumLimitsOf(*m_document), m_optimum.Designed() ? &m_optimum.blade : nullptr)));
     for (QPushButton* button : {m_exportCsv, m_exportPdf, m_exportSvg})
         button->setEnabled(m_optimum.Designed());
+    if (!m_optimum.Designed()) {
+        m_strength->ShowRefusal(m_optimum.refusal);
+    } else if (m_document != nullptr) {
+        const std::optional<BuildableLimits>& limits = OptimumLimitsOf(*m_document).limits;
+        if (limits && limits->material)
+            m_strength->ChooseMaterial(limits->material->name);
+        try {
+            m_strength->ShowBlade(OptimumBladeToJudge(m_optimum.blade, limits));
+        } catch (const std::invalid_argument& refusal) {  // Refusal, and the analysis' own
+            m_strength->ShowRefusal(refusal.what());
+        }
+    }
 
     QList<QPointF> reportChord, reportAngle, optimumChord, optimumAngle;
     double tip = 1.0;

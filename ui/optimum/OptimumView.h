@@ -10,6 +10,7 @@
 #include <optional>
 
 class CPrintService;
+class CStrengthPanel;
 class CUserPrompts;
 class QChart;
 class QChartView;
@@ -22,7 +23,8 @@ class QValueAxis;
 // The optimum-blade window of a document: the optimum (minimum-induced-loss)
 // blade beside the report's, station by station in one table, chord and
 // blade angle against the radius for both, the design check of both at the
-// design point and the pitch trim of the report's blade. Worked out once per
+// design point and the pitch trim of the report's blade, and the optimum
+// blade's strength (CStrengthPanel). Worked out once per
 // recompute of the document. Its exports and its printing are the optimum
 // blade's: stations as CSV, the full-size template as PDF or SVG.
 class COptimumView : public QScrollArea, public CAttachedView {
@@ -72,6 +74,8 @@ public:
     QLineSeries* OptimumChordSeries() const { return m_chord.optimum; }
     QLineSeries* ReportBladeAngleSeries() const { return m_bladeAngle.report; }
     QLineSeries* OptimumBladeAngleSeries() const { return m_bladeAngle.optimum; }
+    // The optimum blade's strength.
+    CStrengthPanel* Strength() const { return m_strength; }
     QPushButton* ExportCsvButton() const { return m_exportCsv; }
     QPushButton* ExportPdfButton() const { return m_exportPdf; }
     QPushButton* ExportSvgButton() const { return m_exportSvg; }
@@ -108,6 +112,7 @@ private:
     Plot m_chord;
     Plot m_bladeAngle;
     QTableWidget* m_table;
+    CStrengthPanel* m_strength;
     QPushButton* m_exportCsv;
     QPushButton* m_exportPdf;
     QPushButton* m_exportSvg;

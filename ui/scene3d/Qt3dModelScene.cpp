@@ -12,6 +12,7 @@
 #include <Qt3DCore/QGeometry>
 #include <Qt3DExtras/QForwardRenderer>
 #include <Qt3DExtras/QOrbitCameraController>
+#include <Qt3DExtras/QPerVertexColorMaterial>
 #include <Qt3DExtras/QPhongMaterial>
 #include <Qt3DExtras/Qt3DWindow>
 #include <Qt3DRender/QCamera>
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,7 +56,7 @@ public:
     Qt3DRender::QCamera* Camera() override { return m_camera; }
     Qt3DExtras::Qt3DWindow* Window() override { return m_window; }
 
-    void Show(const SolidMesh& mesh) override
+    void Show(const SolidMesh& mesh, const std::vector<float>& colours) override
     {
         if (m_window == nullptr)
             return;
@@ -96,11 +98,16 @@ public:
         auto* renderer = new Qt3DRender::QGeometryRenderer(m_model);
         renderer->setGeometry(geometry);
         renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+        m_model->addComponent(renderer);
+        if (colours.size() == mesh.positions.size()) {
+            addVertexAttribute(Qt3DCore::QAttribute::defaultColorAttributeName(), colours);
+            m_model->addComponent(new Qt3DExtras::QPerVertexColorMaterial(m_model));
+            return;
+        }
         auto* material = new Qt3DExtras::QPhongMaterial(m_model);
         material->setDiffuse(QColor(196, 150, 92));
         material->setAmbient(QColor(90, 70, 45));
         material->setShininess(20.0f);
-        m_model->addComponent(renderer);
         m_model->addComponent(material);
     }
 
