@@ -94,6 +94,10 @@ struct BendingCase {
     bool flapwise;      // the moment bends the plate about its chord
 };
 
+// Each case is listed by what it loads, not by its bytes (their padding
+// would give the case another name in every build).
+void PrintTo(const BendingCase& c, std::ostream* out) { *out << c.what; }
+
 class PlateBending : public ::testing::TestWithParam<BendingCase> {};
 
 TEST_P(PlateBending, UniformLoadGivesTheCantileversStressAtTheFibres)
