@@ -85,6 +85,12 @@ AnalysedPropeller ImportedBlade(const BladeGeometry& geometry, std::uint32_t bla
             continue;
         if (s.chord == 0.0 && s.radius >= tip)
             continue;
+        // The file's reader lets a chord of 0 through for the tip; anywhere
+        // else it leaves a hole in the blade, said here with the file's name.
+        if (s.chord == 0.0)
+            throw Refusal(fmt::format(
+                "{} has no chord at {} mm from the axis; only a station at the tip may have none.",
+                name, s.radius * 1000.0));
         p.sections.push_back({s.radius, s.chord, s.bladeAngle});
     }
     if (p.sections.empty())

@@ -1,6 +1,7 @@
 #include "analysis/ImportedPropeller.h"
 #include "analysis/OperatingPoint.h"
 #include "numerics/Constants.h"
+#include "tests/support/ExpectThrowMessage.h"
 #include "text/Refusal.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,17 @@ TEST(ImportedPropeller, TakesTheBladeFromItsHubWithTipAndHubLossInTheGivenAir)
 // every station (F now the product of tip and hub loss); each station is
 // reported at the Reynolds number of its own resultant speed; the station at
 // the hub carries no load.
+// A chord of 0 is a tip; inboard of it, a hole in the blade that the
+// refusal places in its file (found by fuzzing the geometry reader).
+TEST(ImportedPropeller, AChordOfNothingInboardOfTheTipIsRefusedNamingTheFile)
+{
+    BladeGeometry holed = Blade();
+    holed.stations[3].chord = 0.0;
+    EXPECT_THROW_MSG(ImportedPropeller(holed, 3, std::nullopt, kPolars), Refusal,
+                     "blade.csv has no chord at 65 mm from the axis; only a station at the tip "
+                     "may have none.");
+}
+
 TEST(ImportedPropeller, EveryStationBalancesBladeElementAndMomentumAtItsOwnReynoldsNumber)
 {
     const AnalysedPropeller p = ImportedPropeller(Blade(), 2, std::nullopt, kPolars);
