@@ -1,5 +1,6 @@
 #include "cli/BuildableOptions.h"
 
+#include "cli/NumberGiven.h"
 #include "input/FieldText.h"
 #include "text/Refusal.h"
 
@@ -19,13 +20,6 @@ double ReadLength(const char* option, const std::string& text, double maximumMm,
     return *read.value * kMetresPerMm;
 }
 
-// "--min-chord=" is refused as a usage error, never read as "not given".
-const CLI::Validator kNumberGiven(
-    [](const std::string& text) {
-        return text.empty() ? std::string("Please enter a number.") : std::string();
-    },
-    "");
-
 }  // namespace
 
 bool BuildableArguments::AnyGiven() const
@@ -42,43 +36,43 @@ void AddBuildableOptions(CLI::App& command, BuildableArguments& arguments,
                     "the buildable optimum: the sections' least thickness; 0.8 (two walls of a "
                     "0.4 mm nozzle) unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command
         .add_option("--min-chord", arguments.minChord,
                     "the buildable optimum: the least chord; 0 (the thickness sets it) unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command
         .add_option("--hub-radius", arguments.hubRadius,
                     "the optimum blade starts at this radius (a spinner's); 5 unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     if (material == MaterialOption::add)
         command
             .add_option("--material", arguments.material,
                         "the buildable optimum's material, as tavra-cli materials names it; PLA "
                         "unless given")
             ->type_name("NAME")
-            ->check(kNumberGiven);
+            ->check(NumberGiven());
     command
         .add_option("--making", arguments.making,
                     "the buildable optimum's way of making, whose defaults the limits not given "
                     "take: print (two walls of the nozzle, PLA) or carve (2 mm, beech); print "
                     "unless given")
         ->type_name("print|carve")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command
         .add_option("--nozzle", arguments.nozzle,
                     "printing's nozzle diameter, whose twice is the least thickness; 0.4 unless "
                     "given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command
         .add_option("--safety-factor", arguments.safetyFactor,
                     "the buildable optimum's least safety factor, at rest at the design engine "
                     "speed and at the design point; 2 unless given")
         ->type_name("F")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
 }
 
 OptimumOptions ReadOptimumOptions(const BuildableArguments& arguments)

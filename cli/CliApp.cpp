@@ -4,6 +4,7 @@
 #include "cli/BuildableOptions.h"
 #include "cli/CliCommands.h"
 #include "cli/DesignSweep.h"
+#include "cli/NumberGiven.h"
 #include "cli/OutputFileName.h"
 #include "cli/DriveCommand.h"
 #include "cli/PolarCommand.h"
@@ -74,13 +75,6 @@ constexpr const char* kBladeHelp =
 const CLI::Validator kFileName(
     [](const std::string& text) {
         return text.empty() ? std::string("the file name is empty") : std::string();
-    },
-    "");
-
-// Likewise a number: an empty one is refused, never read as "not given".
-const CLI::Validator kNumberGiven(
-    [](const std::string& text) {
-        return text.empty() ? std::string("Please enter a number.") : std::string();
     },
     "");
 
@@ -290,15 +284,15 @@ void AddAnalyze(CLI::App& app, Runner& run)
         ->check(kFileName);
     command->add_option("--diameter", args->diameter, "diameter of the blade from --geometry, mm")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--blades", args->blades, "number of blades of --geometry")
         ->type_name("N")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--hub", args->hub,
                         "radius where the blade from --geometry starts, mm; its first station "
                         "unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--polar", args->polarPaths,
                         "section polar (XFOIL or XFLR5 text), once for each Reynolds number; "
                         "replaces the design's section")
@@ -308,32 +302,32 @@ void AddAnalyze(CLI::App& app, Runner& run)
     AddSectionOptions(*command, args->section, args->sectionsPath, args->sectionsFromGeometry);
     command->add_option("--speed", args->speeds, "airspeeds, m/s, 0 to 300")
         ->type_name("FROM:TO:STEP")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--advance-ratio", args->advanceRatios,
                         "airspeeds as advance ratios J = V/(n D), instead of --speed")
         ->type_name("FROM:TO:STEP")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--engine-speed", args->engineSpeeds, "engine speeds, Hz, above 0 and at most 2000")
         ->type_name("FROM:TO:STEP")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--rpm", args->rpms, "engine speeds, rev/min, instead of --engine-speed; at most 120000")
         ->type_name("FROM:TO:STEP")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--temperature", args->temperature, "air temperature, degrees C, -45 to 40")
         ->type_name("C")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--pressure-altitude", args->pressureAltitude,
                         "pressure altitude of the air, km, -2 to 5")
         ->type_name("KM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--humidity", args->humidity, "relative humidity of the air, percent")
         ->type_name("PCT")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--max-lift", args->maxLift,
                         "largest lift coefficient of the design's section, above 0; 1.2 "
                         "unless given")
         ->type_name("CL")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     auto blade = std::make_shared<std::string>("design");
     command->add_option("--blade", *blade, kBladeHelp)->type_name("design|optimum");
     auto buildable = std::make_shared<BuildableArguments>();
@@ -422,17 +416,17 @@ void AddSolid(CLI::App& app, Runner& run)
                      "thickness of the NACA sections at the hub and at the tip, percent of the "
                      "chord; without it the section's own (12 for naca4412) to two thirds of it")
         ->type_name("ROOT:TIP")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--hub-diameter", args->hubDiameter, "hub diameter; 15 % of the diameter unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--hub-thickness", args->hubThickness,
                         "hub thickness along the axis; 8 % of the diameter unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--shaft", args->shaft, "shaft hole diameter; 3 % of the diameter unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     command->add_option("--rotation", args->rotation,
                         "right: clockwise seen from behind (tractor); left: the mirror image")
         ->type_name("right|left")
@@ -440,7 +434,7 @@ void AddSolid(CLI::App& app, Runner& run)
     command->add_option("--tolerance", args->tolerance,
                         "the STL's largest distance from the true surface, mm; 0.1 unless given")
         ->type_name("MM")
-        ->check(kNumberGiven);
+        ->check(NumberGiven());
     AddBuildableOptions(*command, args->buildable);
     command->callback([args, &run] { run = [args] { return SolidCommand(*args); }; });
 }
